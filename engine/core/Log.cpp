@@ -1,0 +1,73 @@
+// Log lines go to standard error with a level prefix; standard output is kept for console answers.
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+LogLevel LevelFromEnvironment() {
+    const char* v = std::getenv("MOTO_LOG");
+    if (!v) return LogLevel::Info;
+    if (!std::strcmp(v, "debug")) return LogLevel::Debug;
+    if (!std::strcmp(v, "warning")) return LogLevel::Warning;
+    if (!std::strcmp(v, "error")) return LogLevel::Error;
+    return LogLevel::Info;
+}
+
+LogLevel& CurrentLevel() {
+    static LogLevel level = LevelFromEnvironment();
+    return level;
+}
+
+Log::Sink& CurrentSink() {
+    static Log::Sink sink;
+    return sink;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+} // namespace
+
+void Log::SetLevel(LogLevel level) { CurrentLevel() = level; }
+LogLevel Log::Level() { return CurrentLevel(); }
+
+Log::Sink Log::SetSink(Sink sink) {
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (level < CurrentLevel()) return;
+    if (auto& sink = CurrentSink()) {
+        sink(level, text);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+}
+
+LogCapture::LogCapture() {
+    previous_ = Log::SetSink([this](LogLevel, std::string_view text) { lines_.emplace_back(text); });
+}
+
+LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (const auto& line : lines_)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace engine
