@@ -1,0 +1,132 @@
+// The frame loop. Time advances at the start of the frame; fixed steps drain the scaled accumulator.
+#include "engine/core/FrameLoop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+};
+
+struct LoopState {
+    std::unique_ptr<Clock> clock = std::make_unique<FixedStepClock>(1.0 / 60.0);
+    std::vector<Hook> hooks;
+    int nextId = 1;
+    double accumulator = 0;
+    int lastFixedSteps = 0;
+};
+
+LoopState& State() {
+    static LoopState s;
+    return s;
+}
+
+void RunHooks(FramePhase phase) {
+    // Index loop: a hook may add hooks.
+    auto& hooks = State().hooks;
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        if (hooks[i].phase != phase) continue;
+        auto fn = hooks[i].fn;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Error("exception in frame hook: {}", e.what());
+        }
+    }
+}
+
+} // namespace
+
+void FrameLoop::SetClock(std::unique_ptr<Clock> clock) { State().clock = std::move(clock); }
+Clock& FrameLoop::clock() { return *State().clock; }
+
+int FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
+    int id = State().nextId++;
+    State().hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void FrameLoop::RemoveHook(int id) {
+    std::erase_if(State().hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void FrameLoop::ClearHooks() {
+    State().hooks.clear();
+    State().accumulator = 0;
+}
+
+int FrameLoop::lastFixedSteps() { return State().lastFixedSteps; }
+
+void FrameLoop::RunFrame() {
+    LoopState& s = State();
+    Scene& scene = Scene::Current();
+
+    double real = std::max(0.0, s.clock->NextFrameDelta());
+    double frame = std::min(real, static_cast<double>(Time::maximumDeltaTime));
+    double scale = std::max(0.0f, Time::timeScale);
+    double scaled = frame * scale;
+    Time::frameCount += 1;
+    Time::realtimeAsDouble += real;
+    Time::unscaledTimeAsDouble += frame;
+    Time::timeAsDouble += scaled;
+    Time::realtimeSinceStartup = static_cast<float>(Time::realtimeAsDouble);
+    Time::unscaledDeltaTime = static_cast<float>(frame);
+    Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
+    Time::deltaTime = static_cast<float>(scaled);
+    Time::time = static_cast<float>(Time::timeAsDouble);
+
+    RunHooks(FramePhase::Input);
+    RunHooks(FramePhase::Events);
+
+    scene.RunPendingStarts();
+    // Fixed steps: each one a whole fixedDeltaTime of scaled time. A tiny tolerance keeps sums such as
+    // 3 x (1/60) from missing a step they exactly hold.
+    s.accumulator += scaled;
+    double step = std::max(1e-4, static_cast<double>(Time::fixedDeltaTime));
+    int steps = 0;
+    double fixedClock = Time::timeAsDouble - s.accumulator;
+    while (s.accumulator + 1e-9 >= step) {
+        s.accumulator -= step;
+        fixedClock += step;
+        Time::inFixedTimeStep = true;
+        Time::fixedTime = static_cast<float>(fixedClock);
+        Time::deltaTime = Time::fixedDeltaTime;
+        scene.RunFixedUpdate();
+        RunHooks(FramePhase::PhysicsStep);
+        RunHooks(FramePhase::PhysicsEvents);
+        scene.TickRoutines(true);
+        Time::inFixedTimeStep = false;
+        ++steps;
+    }
+    if (s.accumulator < 0) s.accumulator = 0;
+    s.lastFixedSteps = steps;
+    Time::deltaTime = static_cast<float>(scaled);
+
+    scene.RunPendingStarts();
+    scene.RunUpdate();
+    scene.TickRoutines(false);
+    scene.TickInvokes();
+    scene.RunLateUpdate();
+    RunHooks(FramePhase::Tweens);
+    RunHooks(FramePhase::Render);
+
+    scene.EndOfFrame();
+    SceneManager::ProcessPendingLoad();
+    RunHooks(FramePhase::EndOfFrame);
+}
+
+void FrameLoop::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+} // namespace engine

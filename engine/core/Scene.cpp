@@ -1,0 +1,389 @@
+// Object ownership, activation and the lifecycle order; deferred and immediate destruction.
+#include "engine/core/Scene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene& Scene::Current() {
+    static Scene scene;
+    return scene;
+}
+
+void Scene::ResetAll() {
+    Scene& s = Current();
+    while (!s.roots_.empty()) s.DestroyGameObjectNow(s.roots_.back(), true);
+    // Objects never attached to a root (abandoned mid-build) go too.
+    while (!s.objects_.empty()) s.DestroyGameObjectNow(s.objects_.back().get(), false);
+    s.pendingDestroys_.clear();
+    s.pendingStarts_.clear();
+    s.invokes_.clear();
+    for (auto& r : s.routines_)
+        if (r->handle) r->handle.destroy();
+    s.routines_.clear();
+    s.routineById_.clear();
+    s.behaviours_.clear();
+    Time::Reset();
+}
+
+void Scene::LogHookException(const Behaviour* b, const char* hook) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("exception in {}.{} on '{}': {}", b ? b->TypeName() : "?", hook,
+                   b && b->gameObject() ? b->gameObject()->name : "?", e.what());
+    } catch (...) {
+        Log::Error("exception in {}.{} on '{}'", b ? b->TypeName() : "?", hook,
+                   b && b->gameObject() ? b->gameObject()->name : "?");
+    }
+}
+
+GameObject* Scene::NewObject(std::string_view name, Transform* parent, bool underConstruction) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* g = owned.get();
+    g->name = std::string(name);
+    g->sceneIndex_ = objects_.size();
+    g->underConstruction_ = underConstruction;
+    objects_.push_back(std::move(owned));
+    auto t = std::make_unique<Transform>();
+    g->transform_ = t.get();
+    t->gameObject_ = g;
+    g->components_.push_back(std::move(t));
+    if (parent) {
+        g->transform_->parent_ = parent;
+        parent->children_.push_back(g->transform_);
+    } else {
+        roots_.push_back(g);
+    }
+    RefreshActive(g);
+    return g;
+}
+
+GameObject* Scene::Create(std::string_view name, Transform* parent) { return NewObject(name, parent, false); }
+
+GameObject* Scene::CreateUnderConstruction(std::string_view name, Transform* parent) {
+    return NewObject(name, parent, true);
+}
+
+void Scene::CollectSubtree(GameObject* g, std::vector<GameObject*>& out) const {
+    out.push_back(g);
+    for (Transform* c : g->transform_->children_) CollectSubtree(c->gameObject(), out);
+}
+
+void Scene::FinishConstruction(GameObject* root) {
+    std::vector<GameObject*> all;
+    CollectSubtree(root, all);
+    for (GameObject* g : all) g->underConstruction_ = false;
+    RefreshActive(root);
+}
+
+void Scene::AbandonConstruction(GameObject* root) { DestroyGameObjectNow(root, false); }
+
+void Scene::RegisterComponent(GameObject* owner, Component* c) {
+    c->gameObject_ = owner;
+    c->OnAttached();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->slot_ = static_cast<int>(behaviours_.size());
+        behaviours_.push_back(b);
+        if (owner->activeInHierarchy_) ActivateBehaviour(b);
+    }
+}
+
+void Scene::ActivateBehaviour(Behaviour* b) {
+    GameObject* g = b->gameObject();
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        SafeCall(b, "Awake", [b] { b->Awake(); });
+    }
+    // Awake may have deactivated the object, disabled itself or destroyed it.
+    if (!b->IsAlive() || !g->activeInHierarchy_ || !b->enabled_ || b->enabledCalled_) return;
+    b->enabledCalled_ = true;
+    SafeCall(b, "OnEnable", [b] { b->OnEnable(); });
+    if (!b->started_ && !b->startQueued_) {
+        b->startQueued_ = true;
+        pendingStarts_.push_back(b);
+    }
+}
+
+void Scene::DeactivateBehaviour(Behaviour* b) {
+    if (!b->enabledCalled_) return;
+    b->enabledCalled_ = false;
+    SafeCall(b, "OnDisable", [b] { b->OnDisable(); });
+}
+
+void Scene::OnBehaviourEnabledChanged(Behaviour* b) {
+    if (!b->gameObject() || !b->gameObject()->activeInHierarchy_) return;
+    if (b->enabled_)
+        ActivateBehaviour(b);
+    else
+        DeactivateBehaviour(b);
+}
+
+void Scene::RefreshActive(GameObject* g) {
+    Transform* p = g->transform_->parent_;
+    bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    bool active = g->activeSelf_ && parentActive && !g->underConstruction_ && !g->pendingDestroy_;
+    if (active == g->activeInHierarchy_) {
+        // Nothing changes here, but children of a finished build may still need their turn.
+        if (active)
+            for (Transform* c : std::vector<Transform*>(g->transform_->children_)) RefreshActive(c->gameObject());
+        return;
+    }
+    g->activeInHierarchy_ = active;
+    // Copies: hooks may add components or children while we walk.
+    std::vector<Behaviour*> own;
+    for (auto& c : g->components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) own.push_back(b);
+    auto life = g->Life();
+    if (active) {
+        for (Behaviour* b : own) {
+            if (!life->object || !g->activeInHierarchy_) return;
+            if (b->IsAlive()) ActivateBehaviour(b);
+        }
+    } else {
+        for (Behaviour* b : own) {
+            if (b->IsAlive()) {
+                DeactivateBehaviour(b);
+                StopRoutinesOf(b);
+            }
+        }
+    }
+    if (!life->object) return;
+    for (Transform* c : std::vector<Transform*>(g->transform_->children_)) {
+        if (!life->object) return;
+        if (c->IsAlive() && c->parent_ == g->transform_) RefreshActive(c->gameObject());
+    }
+}
+
+void Scene::RunPendingStarts() {
+    // Starts queued while starting run in this same pass, as they would before their first Update.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Behaviour* b = pendingStarts_[i];
+        if (!b) continue;
+        if (!b->isActiveAndEnabled()) continue; // stays queued until it is enabled again
+        pendingStarts_[i] = nullptr;
+        b->startQueued_ = false;
+        b->started_ = true;
+        SafeCall(b, "Start", [b] { b->Start(); });
+    }
+    std::erase_if(pendingStarts_, [](Behaviour* b) { return b == nullptr || !b->startQueued_; });
+}
+
+void Scene::RunFixedUpdate() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+    }
+}
+
+void Scene::RunUpdate() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_) {
+            SafeCall(b, "Update", [b] { b->Update(); });
+        }
+    }
+}
+
+void Scene::RunLateUpdate() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
+    }
+}
+
+void Scene::Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* g = dynamic_cast<GameObject*>(object); g && g->pendingDestroy_) return;
+    pendingDestroys_.push_back({object->Life(), Time::timeAsDouble + std::max(0.0f, delay)});
+}
+
+void Scene::DestroyImmediate(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* g = dynamic_cast<GameObject*>(object))
+        DestroyGameObjectNow(g, true);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponentNow(c, true);
+}
+
+void Scene::MarkDontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    Transform* root = object->transform()->root();
+    root->gameObject()->dontDestroyOnLoad_ = true;
+}
+
+void Scene::DestroyAllExceptPersistent() {
+    for (GameObject* g : std::vector<GameObject*>(roots_))
+        if (g->IsAlive() && !g->dontDestroyOnLoad_) DestroyGameObjectNow(g, true);
+}
+
+void Scene::EndOfFrame() {
+    // Destroys whose time has come; ones queued by OnDestroy wait for the next frame.
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : pendingDestroys_) (p.time <= Time::timeAsDouble ? due : later).push_back(std::move(p));
+    pendingDestroys_ = std::move(later);
+    for (auto& p : due) {
+        Object* o = p.life->object;
+        if (!o) continue;
+        if (auto* g = dynamic_cast<GameObject*>(o))
+            DestroyGameObjectNow(g, true);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            DestroyComponentNow(c, true);
+    }
+    if (behavioursDirty_) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<int>(i);
+        behavioursDirty_ = false;
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) { return !r->handle; });
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void Scene::RemoveRoot(GameObject* g) {
+    auto it = std::find(roots_.begin(), roots_.end(), g);
+    if (it != roots_.end()) roots_.erase(it);
+}
+
+void Scene::DestroyComponentNow(Component* c, bool callbacks) {
+    if (!c->IsAlive() || dynamic_cast<Transform*>(c)) return; // a transform goes only with its object
+    GameObject* g = c->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (callbacks) {
+            DeactivateBehaviour(b);
+            if (b->awoken_) SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
+        }
+        StopRoutinesOf(b);
+        CancelInvokes(b, {});
+        if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b->slot_] == b) {
+            behaviours_[b->slot_] = nullptr;
+            behavioursDirty_ = true;
+        }
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));
+    }
+    c->MarkDestroyed();
+    auto it = std::find_if(g->components_.begin(), g->components_.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it != g->components_.end()) g->components_.erase(it);
+}
+
+void Scene::DestroyGameObjectNow(GameObject* g, bool callbacks) {
+    if (!g->IsAlive() || g->pendingDestroy_) return;
+    std::vector<GameObject*> all;
+    CollectSubtree(g, all);
+    for (GameObject* o : all) o->pendingDestroy_ = true;
+    if (callbacks) {
+        for (GameObject* o : all) {
+            for (auto& c : std::vector<Component*>([&] {
+                     std::vector<Component*> v;
+                     for (auto& p : o->components_) v.push_back(p.get());
+                     return v;
+                 }())) {
+                auto* b = dynamic_cast<Behaviour*>(c);
+                if (!b || !b->IsAlive()) continue;
+                DeactivateBehaviour(b);
+                if (b->awoken_) SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
+            }
+        }
+    }
+    // Hooks above may have added children; take them along.
+    all.clear();
+    CollectSubtree(g, all);
+    for (GameObject* o : all) {
+        for (auto& c : o->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                StopRoutinesOf(b);
+                CancelInvokes(b, {});
+                if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b->slot_] == b) {
+                    behaviours_[b->slot_] = nullptr;
+                    behavioursDirty_ = true;
+                }
+                std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));
+            }
+            c->MarkDestroyed();
+        }
+        o->MarkDestroyed();
+        o->activeInHierarchy_ = false;
+    }
+    if (Transform* p = g->transform_->parent_) {
+        std::erase(p->children_, g->transform_);
+        g->transform_->parent_ = nullptr;
+    } else {
+        RemoveRoot(g);
+    }
+    // Free children before parents; ownership is the flat list, so swap-remove each.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        GameObject* o = *it;
+        size_t i = o->sceneIndex_;
+        if (i >= objects_.size() || objects_[i].get() != o) continue;
+        std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
+        if (i != objects_.size() - 1) {
+            objects_[i] = std::move(objects_.back());
+            objects_[i]->sceneIndex_ = i;
+        }
+        objects_.pop_back();
+        doomed->components_.clear();
+    }
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        if (!includeInactive && !g->activeInHierarchy_) return;
+        fn(*g);
+        for (Transform* c : g->transform_->children_) walk(c->gameObject());
+    };
+    for (GameObject* r : std::vector<GameObject*>(roots_))
+        if (r->IsAlive()) walk(r);
+}
+
+GameObject* Scene::FindByPath(std::string_view path, bool includeInactive) const {
+    bool absolute = !path.empty() && path.front() == '/';
+    if (absolute) path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto matchFrom = [&](GameObject* g) -> GameObject* {
+        if (g->name != first) return nullptr;
+        if (rest.empty()) return g;
+        Transform* t = g->transform_->Find(rest);
+        return t ? t->gameObject() : nullptr;
+    };
+    GameObject* found = nullptr;
+    if (absolute || slash != std::string_view::npos) {
+        for (GameObject* r : roots_)
+            if ((found = matchFrom(r))) break;
+    } else {
+        // A bare name finds the first object of that name anywhere, in tree order.
+        ForEachObject([&](GameObject& g) {
+            if (!found && g.name == first) found = &g;
+        }, includeInactive);
+        return found;
+    }
+    if (found && !includeInactive && !found->activeInHierarchy_) return nullptr;
+    return found;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& g) {
+        if (!found && g.tag == tag) found = &g;
+    }, false);
+    return found;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    ForEachObject([&](GameObject& g) {
+        if (g.tag == tag) out.push_back(&g);
+    }, false);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,138 @@
+// The live scene: owns every object, runs the lifecycle hooks, routines and scheduled calls, and
+// carries out deferred destroys at the end of the frame.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Scene {
+public:
+    static Scene& Current();
+    // Destroys every object at once (with their OnDisable and OnDestroy) and resets time; for tests and shutdown.
+    static void ResetAll();
+
+    // An active object at the root or under `parent`.
+    GameObject* Create(std::string_view name, Transform* parent = nullptr);
+    // An object whose lifecycle waits for FinishConstruction of its root, so a builder can fill
+    // fields and resolve references first, or abandon the whole tree on an error.
+    GameObject* CreateUnderConstruction(std::string_view name, Transform* parent = nullptr);
+    void FinishConstruction(GameObject* root);
+    void AbandonConstruction(GameObject* root);
+
+    // Removes the object (a game object with its children, or one component) at the end of the frame
+    // in which `delay` seconds of game time have passed.
+    void Destroy(Object* object, float delay = 0);
+    void DestroyImmediate(Object* object);
+    void MarkDontDestroyOnLoad(GameObject* object);
+    // Destroys every root not marked to survive scene loads (with callbacks).
+    void DestroyAllExceptPersistent();
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+    // Every object in tree order: roots in order, each followed by its descendants.
+    void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = true) const;
+    GameObject* FindByPath(std::string_view path, bool includeInactive = false) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachObject([&](GameObject& g) {
+            if (!found && (includeInactive || g.activeInHierarchy())) found = g.GetComponent<T>();
+        });
+        return found;
+    }
+
+    // Frame phases, called by the frame loop in its order.
+    void RunPendingStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void TickRoutines(bool fixedStep);
+    void TickInvokes();
+    void EndOfFrame(); // deferred destroys and list compaction
+
+    // Behaviours that get per-frame calls, in the order they were added (may hold nulls).
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+    // Routines and scheduled calls (behaviours call these through their own methods).
+    RoutineHandle StartRoutine(Behaviour* owner, Routine routine, std::string_view name);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesOf(const Behaviour* owner);
+    bool IsRoutineRunning(uint64_t id) const;
+    size_t runningRoutineCount() const;
+    void AddInvoke(Behaviour* owner, std::string_view method, double delay, double rate);
+    void CancelInvokes(const Behaviour* owner, std::string_view method); // empty method: all
+    bool IsInvoking(const Behaviour* owner, std::string_view method) const;
+
+    // Runs `fn` as hook `hook` of `b`; an escaping exception is logged and the frame goes on.
+    template <class F> static void SafeCall(Behaviour* b, const char* hook, F&& fn) {
+        try {
+            fn();
+        } catch (...) {
+            LogHookException(b, hook);
+        }
+    }
+    // Logs the exception being handled, naming the behaviour, its object and the hook.
+    static void LogHookException(const Behaviour* b, const char* hook);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+
+    struct RoutineState {
+        uint64_t id = 0;
+        Routine::Handle handle;
+        Behaviour* owner = nullptr;
+        std::string name;
+        bool stopped = false;
+        bool running = false;
+    };
+    struct InvokeEntry {
+        Behaviour* owner;
+        std::string method;
+        double time;
+        double rate;
+        bool cancelled = false;
+    };
+    struct PendingDestroy {
+        std::shared_ptr<ObjectLife> life;
+        double time;
+    };
+
+    GameObject* NewObject(std::string_view name, Transform* parent, bool underConstruction);
+    void RegisterComponent(GameObject* owner, Component* c);
+    void RefreshActive(GameObject* g);            // recompute activeInHierarchy below g, with callbacks
+    void ActivateBehaviour(Behaviour* b);         // Awake (once) and OnEnable as they are due
+    void DeactivateBehaviour(Behaviour* b);
+    void OnBehaviourEnabledChanged(Behaviour* b);
+    void DestroyGameObjectNow(GameObject* g, bool callbacks);
+    void DestroyComponentNow(Component* c, bool callbacks);
+    void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) const;
+    void RemoveRoot(GameObject* g);
+    void Resume(RoutineState& r);
+    void FinishRoutine(RoutineState& r);
+    bool IsDue(const RoutineState& r, bool fixedStep) const;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStarts_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::unordered_map<uint64_t, RoutineState*> routineById_;
+    std::vector<InvokeEntry> invokes_;
+    uint64_t nextRoutineId_ = 1;
+    bool behavioursDirty_ = false;
+};
+
+} // namespace engine
