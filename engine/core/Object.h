@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -28,8 +29,8 @@ public:
     uint64_t GetInstanceID() const { return id_; }
     bool IsAlive() const { return life_->object != nullptr; }
     const std::shared_ptr<ObjectLife>& Life() const { return life_; }
-    // The registered type name ("Transform", "StockCarProperties"); set by the type registry.
-    virtual const char* TypeName() const { return "Object"; }
+    // The registered type name ("Transform", "StockCarProperties"), as the type registry knows it.
+    virtual const char* TypeName() const;
 
 protected:
     // Marks the object dead for every Ref; the memory goes later.
@@ -40,6 +41,10 @@ private:
     uint64_t id_;
     std::shared_ptr<ObjectLife> life_;
 };
+
+// The registry's names of C++ types, so core can name any object without knowing the registry.
+void SetTypeName(const std::type_info& type, const char* name);
+const char* RegisteredTypeName(const std::type_info& type);
 
 // A non-owning handle. Compares equal to null once the object is destroyed, so
 // `if (boosterObject) ...` means "if it still exists".
