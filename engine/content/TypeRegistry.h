@@ -1,0 +1,316 @@
+// Reflection: every type content can create or the console can reach describes its fields, methods
+// and statics once, in a static Describe(TypeInfo<T>&), and is registered by its module's function.
+#pragma once
+
+#include "engine/content/FieldCodec.h"
+#include "engine/core/Messages.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    bool isStatic = false;
+    bool readOnly = false;
+    std::function<json(const void* self)> get;
+    std::function<void(void* self, const json& value, const ReadContext& ctx)> set;
+    // For dotted paths: the object a reference field points to (null when it is not a reference).
+    std::function<Object*(const void* self)> target;
+    // For dotted paths into a nested struct: its address and type.
+    std::function<void*(void* self)> structAddress;
+    std::function<const TypeInfoBase*()> structType;
+};
+
+enum class ArgKind { None, Bool, Int, Float, String, Object };
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    bool isStatic = false;
+    // Calls it; the answer is the method's result as JSON (null for void). Throws std::invalid_argument
+    // when the argument does not fit.
+    std::function<json(void* self, const Variant& arg)> call;
+};
+
+class TypeInfoBase {
+public:
+    virtual ~TypeInfoBase() = default;
+    std::string name;
+    std::vector<const TypeInfoBase*> bases;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    bool isComponent = false;
+    bool isStruct = false;
+    std::function<std::unique_ptr<Component>()> create; // components with a default constructor
+    std::function<bool(const Object*)> isInstance;
+
+    const FieldInfo* FindField(std::string_view n) const;
+    const MethodInfo* FindMethod(std::string_view n) const;
+    bool HasStatics() const;
+    void ForEachField(const std::function<void(const FieldInfo&)>& fn) const; // bases first
+};
+
+namespace detail {
+template <class A> constexpr ArgKind ArgKindOf() {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D>) return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
+    else if constexpr (std::is_pointer_v<D>) return ArgKind::Object;
+    else static_assert(sizeof(D) == 0, "methods take no argument or one bool, int, float, string or object");
+}
+// Converts a call argument to the parameter type; numbers convert between int and float.
+template <class A> std::decay_t<A> ArgFrom(const Variant& v) {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, bool>) {
+        if (auto* b = std::get_if<bool>(&v)) return *b;
+        if (auto* i = std::get_if<int>(&v)) return *i != 0;
+        throw std::invalid_argument("expected a bool argument");
+    } else if constexpr (std::is_integral_v<D> || std::is_floating_point_v<D>) {
+        if (auto* i = std::get_if<int>(&v)) return static_cast<D>(*i);
+        if (auto* f = std::get_if<float>(&v)) {
+            if constexpr (std::is_integral_v<D>)
+                if (*f != std::floor(*f)) throw std::invalid_argument("expected a whole number argument");
+            return static_cast<D>(*f);
+        }
+        if (auto* b = std::get_if<bool>(&v)) return static_cast<D>(*b ? 1 : 0);
+        throw std::invalid_argument("expected a number argument");
+    } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+        if (auto* s = std::get_if<std::string>(&v)) return D(*s);
+        if (auto* i = std::get_if<int>(&v)) return D(std::to_string(*i)) ; // "010"-like ids typed bare
+        throw std::invalid_argument("expected a string argument");
+    } else {
+        using P = std::remove_pointer_t<D>;
+        if (std::holds_alternative<std::monostate>(v)) return nullptr;
+        if (auto* o = std::get_if<Object*>(&v)) {
+            if (!*o) return nullptr;
+            if (auto* p = dynamic_cast<P*>(*o)) return p;
+            if constexpr (std::is_base_of_v<Component, P>)
+                if (auto* g = dynamic_cast<GameObject*>(*o))
+                    if (auto* c = g->GetComponent<P>()) return c;
+            if constexpr (std::is_same_v<P, GameObject>)
+                if (auto* c = dynamic_cast<Component*>(*o)) return c->gameObject();
+        }
+        throw std::invalid_argument("expected an object argument");
+    }
+}
+template <class R> json ResultToJson(R&& r) {
+    using D = std::decay_t<R>;
+    if constexpr (std::is_pointer_v<D>) {
+        using P = std::remove_pointer_t<D>;
+        if (!r) return nullptr;
+        if constexpr (std::is_base_of_v<GameObject, P>) return ObjectPath(r);
+        else if constexpr (std::is_base_of_v<Component, P>) return ObjectPath(r->gameObject()) + ":" + r->TypeName();
+        else return nullptr;
+    } else {
+        return FieldCodec<D>::Write(r);
+    }
+}
+} // namespace detail
+
+template <class T> class TypeInfo : public TypeInfoBase {
+public:
+    static TypeInfo*& Instance() {
+        static TypeInfo* instance = nullptr;
+        return instance;
+    }
+
+    // A field kept as a member.
+    template <class M> TypeInfo& Field(const char* n, M T::*member) {
+        FieldInfo f;
+        f.name = n;
+        f.kind = FieldCodec<M>::kind;
+        f.get = [member](const void* self) { return FieldCodec<M>::Write(static_cast<const T*>(self)->*member); };
+        f.set = [member](void* self, const json& v, const ReadContext& ctx) {
+            FieldCodec<M>::Read(static_cast<T*>(self)->*member, v, ctx);
+        };
+        AddNavigation<M>(f, [member](const void* self) -> const M* { return &(static_cast<const T*>(self)->*member); });
+        fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A value read and written through accessors (activeSelf, localPosition as Euler, enabled...).
+    template <class G, class S> TypeInfo& Property(const char* n, G getter, S setter) {
+        using M = std::decay_t<decltype((std::declval<const T&>().*getter)())>;
+        FieldInfo f;
+        f.name = n;
+        f.kind = FieldCodec<M>::kind;
+        f.get = [getter](const void* self) { return FieldCodec<M>::Write((static_cast<const T*>(self)->*getter)()); };
+        if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+            f.set = [getter, setter](void* self, const json& v, const ReadContext& ctx) {
+                static_assert(!requires(const M& m) { m.life(); }, "reference properties are not supported");
+                T* t = static_cast<T*>(self);
+                M value = (t->*getter)();
+                FieldCodec<M>::Read(value, v, ctx);
+                (t->*setter)(value);
+            };
+        } else {
+            f.readOnly = true;
+        }
+        fields.push_back(std::move(f));
+        return *this;
+    }
+    template <class G> TypeInfo& ReadOnly(const char* n, G getter) { return Property(n, getter, nullptr); }
+
+    // A static field of the type (TheManager.currentCarID, MainGarageManager.Instance).
+    template <class M> TypeInfo& Static(const char* n, M* variable) {
+        FieldInfo f;
+        f.name = n;
+        f.kind = FieldCodec<M>::kind;
+        f.isStatic = true;
+        f.get = [variable](const void*) { return FieldCodec<M>::Write(*variable); };
+        f.set = [variable](void*, const json& v, const ReadContext& ctx) { FieldCodec<M>::Read(*variable, v, ctx); };
+        AddNavigation<M>(f, [variable](const void*) -> const M* { return variable; });
+        fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Member methods with no argument or one; the result (if any) is answered as JSON.
+    template <class R> TypeInfo& Method(const char* n, R (T::*fn)()) { return AddMethod0(n, fn); }
+    template <class R> TypeInfo& Method(const char* n, R (T::*fn)() const) { return AddMethod0(n, fn); }
+    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A)) { return AddMethod1<R, A>(n, fn); }
+    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A) const) { return AddMethod1<R, A>(n, fn); }
+    // Static operations (TheManager.partPrice).
+    template <class R> TypeInfo& Method(const char* n, R (*fn)()) {
+        MethodInfo m{n, ArgKind::None, true, [fn](void*, const Variant&) -> json {
+                         if constexpr (std::is_void_v<R>) { fn(); return nullptr; }
+                         else return detail::ResultToJson(fn());
+                     }};
+        methods.push_back(std::move(m));
+        return *this;
+    }
+    template <class R, class A> TypeInfo& Method(const char* n, R (*fn)(A)) {
+        MethodInfo m{n, detail::ArgKindOf<A>(), true, [fn](void*, const Variant& v) -> json {
+                         auto a = detail::ArgFrom<A>(v);
+                         if constexpr (std::is_void_v<R>) { fn(a); return nullptr; }
+                         else return detail::ResultToJson(fn(a));
+                     }};
+        methods.push_back(std::move(m));
+        return *this;
+    }
+
+    // Fields and methods of a registered base type are found through this type too.
+    template <class B> TypeInfo& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        if (TypeInfo<B>::Instance()) bases.push_back(TypeInfo<B>::Instance());
+        return *this;
+    }
+
+private:
+    template <class M, class Addr> void AddNavigation(FieldInfo& f, Addr addr) {
+        if constexpr (requires(const M& m) { m.life(); m.get(); }) {
+            f.target = [addr](const void* self) -> Object* { return addr(self)->get(); };
+        } else if constexpr (requires(const M& m) { m.use_count(); m.get(); }) {
+            if constexpr (std::is_base_of_v<Object, typename M::element_type>)
+                f.target = [addr](const void* self) -> Object* { return addr(self)->get(); };
+        } else if constexpr (detail::Described<M>) {
+            f.structType = [] { return static_cast<const TypeInfoBase*>(TypeInfo<M>::Instance()); };
+            f.structAddress = [addr](void* self) -> void* { return const_cast<M*>(addr(self)); };
+        }
+    }
+    template <class F> TypeInfo& AddMethod0(const char* n, F fn) {
+        using R = decltype((std::declval<T&>().*fn)());
+        MethodInfo m{n, ArgKind::None, false, [fn](void* self, const Variant&) -> json {
+                         T* t = static_cast<T*>(self);
+                         if constexpr (std::is_void_v<R>) { (t->*fn)(); return nullptr; }
+                         else return detail::ResultToJson((t->*fn)());
+                     }};
+        methods.push_back(std::move(m));
+        return *this;
+    }
+    template <class R, class A, class F> TypeInfo& AddMethod1(const char* n, F fn) {
+        MethodInfo m{n, detail::ArgKindOf<A>(), false, [fn](void* self, const Variant& v) -> json {
+                         T* t = static_cast<T*>(self);
+                         auto a = detail::ArgFrom<A>(v);
+                         if constexpr (std::is_void_v<R>) { (t->*fn)(a); return nullptr; }
+                         else return detail::ResultToJson((t->*fn)(a));
+                     }};
+        methods.push_back(std::move(m));
+        return *this;
+    }
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Global();
+
+    // Registers T under `name` and runs T::Describe when it has one. Components get a factory.
+    template <class T> TypeInfo<T>& Register(const char* typeName) {
+        auto& slot = TypeInfo<T>::Instance();
+        if (!slot) {
+            owned_.push_back(std::make_unique<TypeInfo<T>>());
+            slot = static_cast<TypeInfo<T>*>(owned_.back().get());
+            slot->name = typeName;
+            slot->isComponent = std::is_base_of_v<Component, T>;
+            slot->isStruct = !std::is_base_of_v<Object, T>;
+            if constexpr (std::is_base_of_v<Object, T>) {
+                slot->isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
+                SetTypeName(typeid(T), slot->name.c_str());
+            }
+            if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
+                          !std::is_abstract_v<T>)
+                slot->create = [] { return std::unique_ptr<Component>(new T()); };
+            byName_[slot->name] = slot;
+            byType_[std::type_index(typeid(T))] = slot;
+            if constexpr (requires(TypeInfo<T>& t) { T::Describe(t); }) T::Describe(*slot);
+        }
+        return *slot;
+    }
+
+    template <class E> void Enum(const char* typeName, std::vector<std::pair<std::string, E>> values) {
+        EnumNames<E>::typeName = typeName;
+        EnumNames<E>::values = std::move(values);
+    }
+
+    const TypeInfoBase* Find(std::string_view typeName) const;
+    // The most derived registered type of an object.
+    const TypeInfoBase* TypeOf(const Object& object) const;
+    std::vector<const TypeInfoBase*> All() const;
+
+private:
+    std::vector<std::unique_ptr<TypeInfoBase>> owned_;
+    std::unordered_map<std::string, TypeInfoBase*> byName_;
+    std::unordered_map<std::type_index, TypeInfoBase*> byType_;
+};
+
+// A described plain struct as a nested JSON object of its fields.
+template <class T> struct FieldCodec<T, std::enable_if_t<detail::Described<T>>> {
+    static constexpr FieldKind kind = FieldKind::Struct;
+    static json Write(const T& v) {
+        json out = json::object();
+        if (auto* info = TypeInfo<T>::Instance())
+            info->ForEachField([&](const FieldInfo& f) { out[f.name] = f.get(&v); });
+        return out;
+    }
+    static void Read(T& out, const json& v, const ReadContext& ctx) {
+        auto* info = TypeInfo<T>::Instance();
+        if (!info) ctx.Fail("type not registered");
+        if (!v.is_object()) ctx.Fail("expected an object of " + info->name + " fields");
+        for (auto& [key, value] : v.items()) {
+            const FieldInfo* f = info->FindField(key);
+            if (!f || !f->set) ctx.At(key).Fail("unknown field of " + info->name);
+            f->set(&out, value, ctx.At(key));
+        }
+    }
+};
+
+// Installs the registry as the core's method dispatcher (SendMessage, Invoke, bindings).
+void InstallRegistryDispatcher();
+// Calls a method by name on an object of a registered type (or a static method when self is null).
+json CallRegisteredMethod(const TypeInfoBase& type, void* self, const MethodInfo& method, const Variant& arg);
+// Converts a console or binding argument from JSON.
+Variant VariantFromJson(const json& v);
+
+// The engine's own types (Transform, GameObject fields for the console).
+void RegisterCoreTypes(TypeRegistry& registry);
+
+} // namespace engine
