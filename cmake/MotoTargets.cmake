@@ -13,6 +13,9 @@ function(moto_test folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   string(REPLACE "/" "_" target "test_${folder}")
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(NOT sources)
+    return() # a test folder that holds no test yet
+  endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} moto_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE MOTO_CONTENT_DIR="${MOTO_CONTENT_DIR}"

@@ -26,6 +26,7 @@ void Scene::ResetAll() {
     s.routines_.clear();
     s.routineById_.clear();
     s.behaviours_.clear();
+    s.ticking_.clear();
     Time::Reset();
 }
 
@@ -88,6 +89,7 @@ void Scene::RegisterComponent(GameObject* owner, Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->slot_ = static_cast<int>(behaviours_.size());
         behaviours_.push_back(b);
+        ticking_.push_back(0);
         if (owner->activeInHierarchy_) ActivateBehaviour(b);
     }
 }
@@ -101,6 +103,7 @@ void Scene::ActivateBehaviour(Behaviour* b) {
     // Awake may have deactivated the object, disabled itself or destroyed it.
     if (!b->IsAlive() || !g->activeInHierarchy_ || !b->enabled_ || b->enabledCalled_) return;
     b->enabledCalled_ = true;
+    RefreshTicking(b);
     SafeCall(b, "OnEnable", [b] { b->OnEnable(); });
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
@@ -111,6 +114,7 @@ void Scene::ActivateBehaviour(Behaviour* b) {
 void Scene::DeactivateBehaviour(Behaviour* b) {
     if (!b->enabledCalled_) return;
     b->enabledCalled_ = false;
+    RefreshTicking(b);
     SafeCall(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
@@ -158,6 +162,11 @@ void Scene::RefreshActive(GameObject* g) {
     }
 }
 
+void Scene::RefreshTicking(Behaviour* b) {
+    if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b->slot_] == b)
+        ticking_[b->slot_] = b->started_ && b->enabledCalled_;
+}
+
 void Scene::RunPendingStarts() {
     // Starts queued while starting run in this same pass, as they would before their first Update.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
@@ -167,6 +176,7 @@ void Scene::RunPendingStarts() {
         pendingStarts_[i] = nullptr;
         b->startQueued_ = false;
         b->started_ = true;
+        RefreshTicking(b);
         SafeCall(b, "Start", [b] { b->Start(); });
     }
     std::erase_if(pendingStarts_, [](Behaviour* b) { return b == nullptr || !b->startQueued_; });
@@ -174,28 +184,30 @@ void Scene::RunPendingStarts() {
 
 void Scene::RunFixedUpdate() {
     size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (ticking_[i]) {
+            Behaviour* b = behaviours_[i];
+            SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        }
 }
 
 void Scene::RunUpdate() {
+    // The ticking flags live beside the list, so skipping an idle behaviour touches no object.
     size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_) {
+    for (size_t i = 0; i < n; ++i)
+        if (ticking_[i]) {
+            Behaviour* b = behaviours_[i];
             SafeCall(b, "Update", [b] { b->Update(); });
         }
-    }
 }
 
 void Scene::RunLateUpdate() {
     size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (ticking_[i]) {
+            Behaviour* b = behaviours_[i];
+            SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
+        }
 }
 
 void Scene::Destroy(Object* object, float delay) {
@@ -239,7 +251,11 @@ void Scene::EndOfFrame() {
     }
     if (behavioursDirty_) {
         std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<int>(i);
+        ticking_.assign(behaviours_.size(), 0);
+        for (size_t i = 0; i < behaviours_.size(); ++i) {
+            behaviours_[i]->slot_ = static_cast<int>(i);
+            RefreshTicking(behaviours_[i]);
+        }
         behavioursDirty_ = false;
     }
     std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) { return !r->handle; });
@@ -263,6 +279,7 @@ void Scene::DestroyComponentNow(Component* c, bool callbacks) {
         CancelInvokes(b, {});
         if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b->slot_] == b) {
             behaviours_[b->slot_] = nullptr;
+            ticking_[b->slot_] = 0;
             behavioursDirty_ = true;
         }
         std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));
@@ -302,6 +319,8 @@ void Scene::DestroyGameObjectNow(GameObject* g, bool callbacks) {
                 CancelInvokes(b, {});
                 if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b->slot_] == b) {
                     behaviours_[b->slot_] = nullptr;
+                    ticking_[b->slot_] = 0;
+            ticking_[b->slot_] = 0;
                     behavioursDirty_ = true;
                 }
                 std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));

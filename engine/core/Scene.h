@@ -115,6 +115,7 @@ private:
     void ActivateBehaviour(Behaviour* b);         // Awake (once) and OnEnable as they are due
     void DeactivateBehaviour(Behaviour* b);
     void OnBehaviourEnabledChanged(Behaviour* b);
+    void RefreshTicking(Behaviour* b);
     void DestroyGameObjectNow(GameObject* g, bool callbacks);
     void DestroyComponentNow(Component* c, bool callbacks);
     void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) const;
@@ -126,6 +127,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<uint8_t> ticking_; // per slot: started, enabled and active, so it gets per-frame calls
     std::vector<Behaviour*> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::unique_ptr<RoutineState>> routines_;

@@ -1,0 +1,10 @@
+// One line per module: adding a module means adding its register call here.
+#include "app/types/AllTypes.h"
+
+namespace app {
+
+void RegisterAllTypes(engine::TypeRegistry& registry) {
+    engine::RegisterCoreTypes(registry);
+}
+
+} // namespace app
