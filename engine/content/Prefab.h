@@ -24,6 +24,9 @@ public:
 // error nothing is left behind and ContentError is thrown.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, vec3 position, quat rotation, Transform* parent = nullptr);
+// A copy of a scene object and its children (registered fields copied, references into the copied
+// tree re-pointed at the copies), under `parent` or at the root.
+GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
 // Loads "path" as a template and instantiates it; null (and a logged error) when it fails.
 GameObject* InstantiatePath(const std::string& path, Transform* parent = nullptr);
 

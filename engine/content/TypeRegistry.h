@@ -27,6 +27,10 @@ struct FieldInfo {
     // For dotted paths into a nested struct: its address and type.
     std::function<void*(void* self)> structAddress;
     std::function<const TypeInfoBase*()> structType;
+    // Copies the value from another object of the same type (cloning objects).
+    std::function<void(void* self, const void* from)> copy;
+    // Re-points references through `map` (a clone's references into its own copied tree).
+    std::function<void(void* self, const std::function<Object*(Object*)>& map)> remap;
 };
 
 enum class ArgKind { None, Bool, Int, Float, String, Object };
@@ -103,6 +107,19 @@ template <class A> std::decay_t<A> ArgFrom(const Variant& v) {
         throw std::invalid_argument("expected an object argument");
     }
 }
+// Reference fields (and arrays of them) that a clone must re-point into its own tree.
+template <class M> struct RefTraits : std::false_type {};
+template <class T> struct RefTraits<Ref<T>> : std::true_type {};
+template <class M> struct RefTraits<std::vector<M>> : RefTraits<M> {};
+template <class M> constexpr bool HasReferences = RefTraits<M>::value;
+template <class T> void Remap(Ref<T>& r, const std::function<Object*(Object*)>& map) {
+    if (T* old = r.get())
+        if (Object* mapped = map(old)) r = dynamic_cast<T*>(mapped);
+}
+template <class M> void Remap(std::vector<M>& list, const std::function<Object*(Object*)>& map) {
+    for (auto& item : list) Remap(item, map);
+}
+
 template <class R> json ResultToJson(R&& r) {
     using D = std::decay_t<R>;
     if constexpr (std::is_pointer_v<D>) {
@@ -134,6 +151,13 @@ public:
             FieldCodec<M>::Read(static_cast<T*>(self)->*member, v, ctx);
         };
         AddNavigation<M>(f, [member](const void* self) -> const M* { return &(static_cast<const T*>(self)->*member); });
+        f.copy = [member](void* self, const void* from) {
+            static_cast<T*>(self)->*member = static_cast<const T*>(from)->*member;
+        };
+        if constexpr (detail::HasReferences<M>)
+            f.remap = [member](void* self, const std::function<Object*(Object*)>& map) {
+                detail::Remap(static_cast<T*>(self)->*member, map);
+            };
         fields.push_back(std::move(f));
         return *this;
     }
@@ -152,6 +176,9 @@ public:
                 M value = (t->*getter)();
                 FieldCodec<M>::Read(value, v, ctx);
                 (t->*setter)(value);
+            };
+            f.copy = [getter, setter](void* self, const void* from) {
+                (static_cast<T*>(self)->*setter)((static_cast<const T*>(from)->*getter)());
             };
         } else {
             f.readOnly = true;

@@ -254,3 +254,22 @@ TEST_F(Content, FieldsAndMethodsByName) {
     EXPECT_THROW(type->FindMethod("Twice")->call(part, Variant(std::string("x"))), std::invalid_argument);
     EXPECT_EQ(std::string(part->TypeName()), "Part");
 }
+
+TEST_F(Content, CopyOfASceneObjectKeepsItsOwnReferences) {
+    GameObject* bike = Instantiate(*Resources::Load<Prefab>("Parts/Bike"));
+    GameObject* front = bike->transform()->Find("Front")->gameObject();
+    front->GetComponent<Part>()->speed = 9;
+    front->GetComponent<Part>()->peer = bike->GetComponent<Part>(); // points outside the copied tree
+    front->transform()->localRotation = Euler(0, 30, 0);
+
+    GameObject* copy = Instantiate(front, bike->transform());
+    ASSERT_TRUE(copy);
+    Part* p = copy->GetComponent<Part>();
+    EXPECT_EQ(p->speed, 9);
+    EXPECT_EQ(p->material.get(), front->GetComponent<Part>()->material.get()) << "assets stay shared";
+    EXPECT_EQ(p->hub.get(), copy->transform()->Find("Hub")->gameObject()) << "re-pointed into the copy";
+    EXPECT_EQ(p->peer.get(), bike->GetComponent<Part>()) << "outside references kept";
+    EXPECT_NEAR(EulerAngles(copy->transform()->localRotation).y, 30, 1e-3f);
+    EXPECT_TRUE(p->hubSeenInAwake);
+    EXPECT_EQ(bike->transform()->childCount(), 3);
+}
