@@ -31,6 +31,8 @@ public:
     virtual bool Commit(const std::vector<Change>& changes, bool waitForDisk) = 0;
     // A short text for the player, shown once (a save file moved aside); empty when none.
     virtual std::string StartupNotice() const { return {}; }
+    // Why the last Commit failed, for the log; empty when unknown.
+    virtual std::string LastError() const { return {}; }
 };
 
 // The game's store, used through static calls as the game expects. Keys are case-sensitive; a key
@@ -39,9 +41,12 @@ class Prefs {
 public:
     // Opens the store over a backend (the previous one is committed and closed first).
     static void Open(std::unique_ptr<PrefsBackend> backend);
-    static void OpenMemory();                     // a fresh in-memory store (tests, --memory-save)
-    static bool OpenFile(const std::string& path); // SQLite file; false only if no store could be made
-    static void Close();                          // commits pending writes, then closes
+    static void OpenMemory(); // a fresh in-memory store (tests, --memory-save)
+    // SQLite file; false only if no file store could be made (in use by another copy of the game, written
+    // by a newer version, nowhere to create it): the store then runs in memory and TakeStartupNotice()
+    // says why.
+    static bool OpenFile(const std::string& path);
+    static void Close(); // commits pending writes, then closes; reads then see an empty in-memory store
 
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
