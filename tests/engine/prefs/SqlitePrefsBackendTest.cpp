@@ -321,6 +321,7 @@ TEST_F(PrefsSqlite, ReadOnlyFolderKeepsTheFileAndShowsItsValues) {
                     fs::perm_options::remove);
 
     const std::string error = RunUnprivileged([&]() -> std::string {
+        if (access(save.c_str(), R_OK) != 0) return "skip"; // a temp folder the other user cannot reach
         LogCapture log;
         if (!Prefs::OpenFile(save)) return "no store was opened";
         if (Prefs::TakeStartupNotice().find("cannot be written") == std::string::npos) return "no notice";
