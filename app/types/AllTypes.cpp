@@ -1,10 +1,13 @@
 // One line per module: adding a module means adding its register call here.
 #include "app/types/AllTypes.h"
 
+#include "app/moto/SandboxTypes.h"
+
 namespace app {
 
 void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterCoreTypes(registry);
+    moto::RegisterSandboxTypes(registry);
 }
 
 } // namespace app

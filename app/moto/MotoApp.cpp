@@ -1,0 +1,142 @@
+// Until the window exists every run is headless: the same loop, scenes and content, with a fixed
+// frame time so a script always gives the same answers.
+#include "app/moto/MotoApp.h"
+
+#include "app/moto/SandboxTypes.h"
+#include "app/types/AllTypes.h"
+#include "engine/console/Console.h"
+#include "engine/console/ScriptRunner.h"
+#include "engine/content/Prefab.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#ifndef MOTO_CONTENT_DIR
+#define MOTO_CONTENT_DIR "content"
+#endif
+
+namespace moto {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// $XDG_DATA_HOME/moto/save.db, by default ~/.local/share/moto/save.db; empty when there is no home.
+std::string DefaultSavePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    fs::path base;
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = fs::path(home) / ".local" / "share";
+    } else {
+        return {};
+    }
+    return (base / "moto" / "save.db").string();
+}
+
+} // namespace
+
+int MotoApp::Run() {
+    std::ifstream file;
+    if (!options_.script.empty() && options_.script != "-") {
+        file.open(options_.script);
+        if (!file) {
+            std::fprintf(stderr, "moto: cannot read the script %s\n", options_.script.c_str());
+            return 1;
+        }
+    }
+    if (!Start()) {
+        Shutdown();
+        return 1;
+    }
+    int code = options_.script.empty() ? RunDemo() : RunScript(options_.script == "-" ? std::cin : file);
+    Shutdown();
+    return code;
+}
+
+bool MotoApp::Start() {
+    const std::string content = options_.contentDir.empty() ? MOTO_CONTENT_DIR : options_.contentDir;
+    std::error_code ec;
+    if (!fs::is_directory(content, ec)) {
+        std::fprintf(stderr, "moto: no content folder at %s (give one with --content DIR)\n",
+                     content.c_str());
+        return false;
+    }
+    if (!options_.headless) Log::Info("this build has no window yet; running headless");
+
+    Random::Seed(options_.seed);
+    FrameLoop::SetClock(std::make_unique<FixedStepClock>(options_.dt));
+    TypeRegistry& registry = TypeRegistry::Global();
+    app::RegisterAllTypes(registry);
+    InstallContentHooks();
+    Resources::SetRoot(content);
+
+    OpenSaves();
+    commitHook_ = FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Prefs::CommitFrame(); });
+
+    // The scene manager has logged the content error (file, pointer, what was expected).
+    std::string error;
+    return Console::LoadSceneAndStart(options_.scene, error);
+}
+
+void MotoApp::OpenSaves() {
+    if (options_.memorySave) {
+        Prefs::OpenMemory();
+        return;
+    }
+    std::string path = options_.savePath.empty() ? DefaultSavePath() : options_.savePath;
+    if (path.empty()) {
+        Log::Warning("no home folder to keep saves in; this run keeps them in memory only");
+        Prefs::OpenMemory();
+        return;
+    }
+    std::error_code ec;
+    if (fs::path parent = fs::path(path).parent_path(); !parent.empty()) fs::create_directories(parent, ec);
+    // A store that cannot be opened still runs, from memory; the notice says why.
+    Prefs::OpenFile(path);
+    if (std::string notice = Prefs::TakeStartupNotice(); !notice.empty()) Log::Warning("{}", notice);
+}
+
+int MotoApp::RunScript(std::istream& in) {
+    Console console;
+    ScriptResult result = ScriptRunner::Run(console, in, std::cout, options_.strict);
+    if (result.failed) Log::Info("{} of {} commands failed", result.failed, result.commands);
+    return result.stopped ? 1 : 0;
+}
+
+int MotoApp::RunDemo() {
+    Console::RunSeconds(options_.seconds);
+    int objects = 0, active = 0;
+    Scene::Current().ForEachObject([&](GameObject& g) {
+        ++objects;
+        if (g.activeInHierarchy()) ++active;
+    });
+    std::printf("moto: ran %s headless for %g s of game time: %d frames, %d objects (%d active)\n",
+                SceneManager::activeSceneName().c_str(), Time::time, Time::frameCount, objects, active);
+    for (const std::string& line : SandboxReport())
+        std::printf("  %s\n", line.c_str());
+    return 0;
+}
+
+void MotoApp::Shutdown() {
+    // Objects go first, so what their OnDestroy writes is still saved.
+    Scene::ResetAll();
+    if (commitHook_) FrameLoop::RemoveHook(commitHook_);
+    Prefs::Close();
+}
+
+} // namespace moto
