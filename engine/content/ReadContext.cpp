@@ -52,7 +52,9 @@ std::string EscapePointerToken(const std::string& key) {
 
 ReadContext ReadContext::At(const std::string& key) const {
     ReadContext c = *this;
-    c.pointer += "/" + EscapePointerToken(key);
+    // Two appends rather than "/" + token: GCC 12 at -O3 warns (-Wrestrict) about the temporary.
+    c.pointer += '/';
+    c.pointer += EscapePointerToken(key);
     return c;
 }
 
