@@ -125,7 +125,7 @@ int MotoApp::RunDemo() {
         ++objects;
         if (g.activeInHierarchy()) ++active;
     });
-    std::printf("moto: ran %s headless for %g s of game time: %d frames, %d objects (%d active)\n",
+    std::printf("moto: ran %s headless for %.2f s of game time: %d frames, %d objects (%d active)\n",
                 SceneManager::activeSceneName().c_str(), Time::time, Time::frameCount, objects, active);
     for (const std::string& line : SandboxReport())
         std::printf("  %s\n", line.c_str());
