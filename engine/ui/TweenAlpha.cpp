@@ -1,0 +1,35 @@
+// Alpha tweener.
+#include "engine/ui/TweenAlpha.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+float TweenAlpha::value() const {
+    Widget* w = GetComponent<Widget>();
+    return w ? w->alpha : 1;
+}
+
+void TweenAlpha::SetValue(float a) {
+    if (Widget* w = GetComponent<Widget>()) w->alpha = a;
+}
+
+TweenAlpha* TweenAlpha::Begin(GameObject* g, float seconds, float alpha) {
+    TweenAlpha* t = g->GetComponent<TweenAlpha>();
+    if (!t) t = g->AddComponent<TweenAlpha>();
+    t->from = t->value();
+    t->to = alpha;
+    t->duration = seconds;
+    t->style = TweenStyle::Once;
+    t->PlayForward();
+    t->ResetToBeginning();
+    return t;
+}
+
+void TweenAlpha::Describe(TypeInfo<TweenAlpha>& t) {
+    t.Base<Tweener>().Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
+}
+
+} // namespace engine

@@ -1,0 +1,9 @@
+// The console's interface commands: click, press, release and drag of a widget, and the widget
+// members of `object` (alpha as drawn, text, enabled, colour).
+#pragma once
+
+namespace engine {
+
+void InstallUiConsoleHooks();
+
+} // namespace engine
