@@ -14,7 +14,9 @@ void RegisterCoreTypes(TypeRegistry& r) {
         .Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles)
         .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles)
         .ReadOnly("childCount", &Transform::childCount);
+    r.Register<Behaviour>("Behaviour").Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
     r.Register<GameObject>("GameObject")
+        .Field("name", &GameObject::name)
         .Field("tag", &GameObject::tag)
         .Field("layer", &GameObject::layer)
         .Property("activeSelf", &GameObject::activeSelf, &GameObject::SetActive)

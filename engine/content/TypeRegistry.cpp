@@ -2,6 +2,9 @@
 #include "engine/content/TypeRegistry.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -20,10 +23,18 @@ const TypeInfoBase* TypeRegistry::Find(std::string_view typeName) const {
 const TypeInfoBase* TypeRegistry::TypeOf(const Object& object) const {
     auto it = byType_.find(std::type_index(typeid(object)));
     if (it != byType_.end()) return it->second;
-    // An unregistered subclass: the closest registered type that accepts it.
-    for (auto& [type, info] : byType_)
-        if (info->isInstance && info->isInstance(&object)) return info;
+    // An unregistered subclass: the latest registered type that accepts it. Bases are registered
+    // before the types built on them, so that is the most derived one.
+    for (auto r = owned_.rbegin(); r != owned_.rend(); ++r)
+        if ((*r)->isInstance && (*r)->isInstance(&object)) return r->get();
     return nullptr;
+}
+
+void TypeRegistry::CheckObjectFirst(const std::string& name, std::ptrdiff_t offset) {
+    if (offset != 0) {
+        Log::Error("type {} must derive from its engine base first to be registered", name);
+        std::abort();
+    }
 }
 
 std::vector<const TypeInfoBase*> TypeRegistry::All() const {

@@ -141,8 +141,10 @@ public:
         return instance;
     }
 
-    // A field kept as a member.
-    template <class M> TypeInfo& Field(const char* n, M T::*member) {
+    // A field kept as a member (of T or of one of its bases).
+    template <class M, class C, class = std::enable_if_t<std::is_base_of_v<C, T>>>
+    TypeInfo& Field(const char* n, M C::*baseMember) {
+        M T::*member = baseMember;
         FieldInfo f;
         f.name = n;
         f.kind = FieldCodec<M>::kind;
@@ -282,7 +284,11 @@ public:
             if constexpr (std::is_base_of_v<Object, T>) {
                 slot->isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
                 SetTypeName(typeid(T), slot->name.c_str());
+                CheckObjectFirst(slot->name, ObjectOffset<T>());
             }
+            // Behaviours find `enabled` (and anything else Behaviour registers) through their base.
+            if constexpr (std::is_base_of_v<Behaviour, T> && !std::is_same_v<Behaviour, T>)
+                if (auto* b = TypeInfo<Behaviour>::Instance()) slot->bases.push_back(b);
             if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
                           !std::is_abstract_v<T>)
                 slot->create = [] { return std::unique_ptr<Component>(new T()); };
@@ -304,6 +310,14 @@ public:
     std::vector<const TypeInfoBase*> All() const;
 
 private:
+    // Reflection hands objects around as void* to their own type, so a registered type must keep its
+    // Object part first (derive from the engine type first when there are several bases).
+    template <class T> static std::ptrdiff_t ObjectOffset() {
+        alignas(T) static unsigned char probe[sizeof(T)];
+        T* t = reinterpret_cast<T*>(probe);
+        return reinterpret_cast<unsigned char*>(static_cast<Object*>(t)) - probe;
+    }
+    static void CheckObjectFirst(const std::string& name, std::ptrdiff_t offset);
     std::vector<std::unique_ptr<TypeInfoBase>> owned_;
     std::unordered_map<std::string, TypeInfoBase*> byName_;
     std::unordered_map<std::type_index, TypeInfoBase*> byType_;

@@ -13,7 +13,7 @@ double WrapDegrees(double d) {
     if (d < 0) d += 360.0;
     // Values a rounding step below 360 read back as 0, so a full turn never shows as 360.
     if (d >= 360.0 - 1e-4) d = 0;
-    return d;
+    return d + 0.0; // no negative zero in read-back angles
 }
 
 } // namespace

@@ -68,7 +68,11 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    // Comparing with a raw pointer of any type in the hierarchy ("Instance == this").
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, const Object*>>>
+    friend bool operator==(const Ref& a, U* b) {
+        return static_cast<const Object*>(a.get()) == static_cast<const Object*>(b);
+    }
 
     const std::shared_ptr<ObjectLife>& life() const { return life_; }
     void reset() {
