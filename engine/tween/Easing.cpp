@@ -12,23 +12,23 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kBack = 1.70158f; // about 10% overshoot
 constexpr float kBackInOut = kBack * 1.525f;
 
-constexpr std::pair<Ease, std::string_view> kNames[] = {
-    {Ease::Linear, "linear"},
-    {Ease::InQuad, "easeInQuad"},
-    {Ease::OutQuad, "easeOutQuad"},
-    {Ease::InOutQuad, "easeInOutQuad"},
-    {Ease::InCubic, "easeInCubic"},
-    {Ease::OutCubic, "easeOutCubic"},
-    {Ease::InOutCubic, "easeInOutCubic"},
-    {Ease::InSine, "easeInSine"},
-    {Ease::OutSine, "easeOutSine"},
-    {Ease::InOutSine, "easeInOutSine"},
-    {Ease::InExpo, "easeInExpo"},
-    {Ease::OutExpo, "easeOutExpo"},
-    {Ease::InOutExpo, "easeInOutExpo"},
-    {Ease::InBack, "easeInBack"},
-    {Ease::OutBack, "easeOutBack"},
-    {Ease::InOutBack, "easeInOutBack"},
+constexpr std::pair<Easing, std::string_view> kNames[] = {
+    {Easing::Linear, "linear"},
+    {Easing::InQuad, "easeInQuad"},
+    {Easing::OutQuad, "easeOutQuad"},
+    {Easing::InOutQuad, "easeInOutQuad"},
+    {Easing::InCubic, "easeInCubic"},
+    {Easing::OutCubic, "easeOutCubic"},
+    {Easing::InOutCubic, "easeInOutCubic"},
+    {Easing::InSine, "easeInSine"},
+    {Easing::OutSine, "easeOutSine"},
+    {Easing::InOutSine, "easeInOutSine"},
+    {Easing::InExpo, "easeInExpo"},
+    {Easing::OutExpo, "easeOutExpo"},
+    {Easing::InOutExpo, "easeInOutExpo"},
+    {Easing::InBack, "easeInBack"},
+    {Easing::OutBack, "easeOutBack"},
+    {Easing::InOutBack, "easeInOutBack"},
 };
 
 float InBack(float t) {
@@ -37,47 +37,47 @@ float InBack(float t) {
 
 } // namespace
 
-float Evaluate(Ease ease, float t) {
+float Ease(Easing easing, float t) {
     // Exact ends, so a finished tween lands on its target and curves with rounding error do not drift.
     if (!(t > 0)) return 0; // also NaN
     if (t >= 1) return 1;
-    switch (ease) {
-    case Ease::Linear:
+    switch (easing) {
+    case Easing::Linear:
         return t;
-    case Ease::InQuad:
+    case Easing::InQuad:
         return t * t;
-    case Ease::OutQuad:
+    case Easing::OutQuad:
         return t * (2 - t);
-    case Ease::InOutQuad:
+    case Easing::InOutQuad:
         return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::InCubic:
+    case Easing::InCubic:
         return t * t * t;
-    case Ease::OutCubic: {
+    case Easing::OutCubic: {
         float u = 1 - t;
         return 1 - u * u * u;
     }
-    case Ease::InOutCubic: {
+    case Easing::InOutCubic: {
         if (t < 0.5f) return 4 * t * t * t;
         float u = 1 - t;
         return 1 - 4 * u * u * u;
     }
-    case Ease::InSine:
+    case Easing::InSine:
         return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine:
+    case Easing::OutSine:
         return std::sin(t * kPi / 2);
-    case Ease::InOutSine:
+    case Easing::InOutSine:
         return (1 - std::cos(t * kPi)) / 2;
-    case Ease::InExpo:
+    case Easing::InExpo:
         return std::exp2(10 * t - 10);
-    case Ease::OutExpo:
+    case Easing::OutExpo:
         return 1 - std::exp2(-10 * t);
-    case Ease::InOutExpo:
+    case Easing::InOutExpo:
         return t < 0.5f ? std::exp2(20 * t - 10) / 2 : 1 - std::exp2(10 - 20 * t) / 2;
-    case Ease::InBack:
+    case Easing::InBack:
         return InBack(t);
-    case Ease::OutBack:
+    case Easing::OutBack:
         return 1 - InBack(1 - t);
-    case Ease::InOutBack: {
+    case Easing::InOutBack: {
         float u = 2 * t;
         if (u < 1) return u * u * ((kBackInOut + 1) * u - kBackInOut) / 2;
         u = 2 - u;
@@ -87,13 +87,13 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
-std::string_view EaseName(Ease ease) {
+std::string_view EasingName(Easing easing) {
     for (auto& [e, name] : kNames)
-        if (e == ease) return name;
+        if (e == easing) return name;
     return "linear";
 }
 
-bool ParseEase(std::string_view name, Ease& out) {
+bool ParseEasing(std::string_view name, Easing& out) {
     for (auto& [e, n] : kNames)
         if (n == name) {
             out = e;

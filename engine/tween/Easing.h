@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class Ease {
+enum class Easing {
     Linear,
     InQuad,
     OutQuad,
@@ -26,11 +26,11 @@ enum class Ease {
 };
 
 // The eased progress; t is clamped to [0, 1], and the ends map exactly to 0 and 1.
-float Evaluate(Ease ease, float t);
+float Ease(Easing easing, float t);
 
 // Content and console names: "linear", "easeInQuad", ... ("easeInOutBack").
-std::string_view EaseName(Ease ease);
+std::string_view EasingName(Easing easing);
 // False (and `out` untouched) for an unknown name; names match exactly.
-bool ParseEase(std::string_view name, Ease& out);
+bool ParseEasing(std::string_view name, Easing& out);
 
 } // namespace engine

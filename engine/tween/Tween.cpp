@@ -178,7 +178,7 @@ void Step(Running& r, float dt, float unscaledDt) {
     if (!r.started) Begin(r, t);
     bool finished = false;
     float progress = Progress(r, r.elapsed - r.options.delay, finished);
-    Apply(r, t, Evaluate(r.options.ease, progress));
+    Apply(r, t, Ease(r.options.easing, progress));
     if (!finished) return;
     r.done = true;
     if (!r.options.onComplete) return;

@@ -40,9 +40,9 @@ struct TweenTarget {
 struct TweenOptions {
     float duration = 1; // seconds for one way
     float delay = 0;    // seconds before the start values are taken and the tween moves
-    Ease ease = Ease::Linear;
-    TweenLoop loop = TweenLoop::None; // ping-pong runs there and back until cancelled
-    bool ignoreTimeScale = false;     // true: real (unscaled) time, so it runs while the game is paused
+    Easing easing = Easing::Linear;
+    TweenLoop loop = TweenLoop::None;      // ping-pong runs there and back until cancelled
+    bool ignoreTimeScale = false;          // true: real (unscaled) time, so it runs while the game is paused
     std::function<void()> onComplete = {}; // after the last step of a tween that ends; not on cancel
 };
 

@@ -5,12 +5,12 @@
 namespace engine {
 
 void RegisterTweenTypes(TypeRegistry& registry) {
-    std::vector<std::pair<std::string, Ease>> eases;
-    for (int i = 0; i <= static_cast<int>(Ease::InOutBack); ++i) {
-        auto e = static_cast<Ease>(i);
-        eases.emplace_back(std::string(EaseName(e)), e);
+    std::vector<std::pair<std::string, Easing>> easings;
+    for (int i = 0; i <= static_cast<int>(Easing::InOutBack); ++i) {
+        auto e = static_cast<Easing>(i);
+        easings.emplace_back(std::string(EasingName(e)), e);
     }
-    registry.Enum<Ease>("Ease", std::move(eases));
+    registry.Enum<Easing>("Easing", std::move(easings));
     registry.Enum<TweenLoop>("TweenLoop", {{"none", TweenLoop::None}, {"pingPong", TweenLoop::PingPong}});
 }
 

@@ -94,7 +94,7 @@ TEST_F(TweenTest, EndsOnTheTargetAfterDelayAndDurationThenCallsBackOnce) {
     int completions = 0;
     auto h = Tween::MoveTo(
         g, TweenTarget::X(5),
-        {.duration = 1, .delay = 1, .ease = Ease::InQuad, .onComplete = [&] { ++completions; }});
+        {.duration = 1, .delay = 1, .easing = Easing::InQuad, .onComplete = [&] { ++completions; }});
     Seconds(0.5);
     // The start values are taken when the delay ends, so a move during the delay is where it starts.
     g->transform()->localPosition.x = 3;
