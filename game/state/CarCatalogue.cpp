@@ -29,10 +29,10 @@ std::unique_ptr<StockCarProperties> CarCatalogue::Load(std::string_view carID) {
             engine::Log::Error("no vehicle template \"{}\"", path);
             return nullptr;
         }
-        for (const engine::ComponentSpec& spec : prefab->root->components) {
-            if (spec.type != type->name) continue;
+        for (const engine::ComponentSpec& component : prefab->root->components) {
+            if (component.type != type->name) continue;
             auto record = std::make_unique<StockCarProperties>();
-            for (const auto& [key, value] : spec.fields) {
+            for (const auto& [key, value] : component.fields) {
                 const engine::FieldInfo* field = type->FindField(key);
                 engine::ReadContext ctx;
                 ctx.file = value.file;
