@@ -16,6 +16,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/UiConsoleHooks.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +85,8 @@ bool MotoApp::Start() {
     TypeRegistry& registry = TypeRegistry::Global();
     app::RegisterAllTypes(registry);
     InstallContentHooks();
+    InstallUi();
+    InstallUiConsoleHooks();
     Resources::SetRoot(content);
 
     OpenSaves();

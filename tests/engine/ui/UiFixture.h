@@ -54,6 +54,7 @@ protected:
         }
         return root_;
     }
+    void ForgetRoot() { root_ = nullptr; }
     // A sprite with a click area, centred at `units` (interface units from the screen centre).
     GameObject* Box(const std::string& name, vec2 units, vec2 size, int depth = 0,
                     GameObject* parent = nullptr) {
