@@ -84,9 +84,7 @@ bool MotoApp::Start() {
     FrameLoop::SetClock(std::make_unique<FixedStepClock>(options_.dt));
     TypeRegistry& registry = TypeRegistry::Global();
     app::RegisterAllTypes(registry);
-    InstallContentHooks();
-    InstallUi();
-    InstallUiConsoleHooks();
+    app::InstallAllModules();
     Resources::SetRoot(content);
 
     OpenSaves();

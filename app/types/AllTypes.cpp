@@ -2,7 +2,11 @@
 #include "app/types/AllTypes.h"
 
 #include "app/moto/SandboxTypes.h"
+#include "engine/content/Prefab.h"
+#include "engine/ui/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
+#include "game/state/StateConsoleHooks.h"
+#include "game/state/StateTypes.h"
 
 namespace app {
 
@@ -10,6 +14,14 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterCoreTypes(registry);
     moto::RegisterSandboxTypes(registry);
     engine::RegisterUiTypes(registry);
+    game::RegisterStateTypes(registry);
+}
+
+void InstallAllModules() {
+    engine::InstallContentHooks();
+    engine::InstallUi();
+    engine::InstallUiConsoleHooks();
+    game::InstallStateConsoleHooks();
 }
 
 } // namespace app

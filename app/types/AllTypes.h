@@ -7,5 +7,7 @@ namespace app {
 
 // Registers the types of every module the game is built from, and declares their required resources.
 void RegisterAllTypes(engine::TypeRegistry& registry);
+// Joins every module to the frame loop and the console (content hooks, toolkit, input, ...), once.
+void InstallAllModules();
 
 } // namespace app

@@ -58,10 +58,12 @@ GameObject* Instantiate(GameObject* original, Transform* parent) {
         auto it = st.map.find(o);
         return it == st.map.end() ? nullptr : it->second;
     };
-    for (auto& [copy, type] : st.copies)
-        type->ForEachField([&](const FieldInfo& f) {
+    for (auto& entry : st.copies) {
+        Component* copy = entry.first;
+        entry.second->ForEachField([&](const FieldInfo& f) {
             if (!f.isStatic && f.remap) f.remap(copy, map);
         });
+    }
     // The copy keeps the original's local pose, now relative to `parent`.
     Scene::Current().FinishConstruction(root);
     return root;

@@ -178,7 +178,12 @@ bool Approximately(float a, float b) {
 
 int32_t RoundHalfEven(double x) {
     // nearbyint honours the current rounding mode; the game always runs in round-to-nearest-even.
-    return static_cast<int32_t>(std::nearbyint(x));
+    // NaN reads as 0 and values beyond the 32-bit range saturate, so no amount ever wraps.
+    if (std::isnan(x)) return 0;
+    double r = std::nearbyint(x);
+    if (r >= 2147483647.0) return INT32_MAX;
+    if (r <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(r);
 }
 
 std::string FormatGrouped(int64_t n) {

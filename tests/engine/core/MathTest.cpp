@@ -78,6 +78,9 @@ TEST(Math, RoundHalfEven) {
     } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {7.5, 8}, {-0.5, 0},
                  {2.4999, 2}, {2.5001, 3}, {-1.5, -2}, {1234.5, 1234}, {0.0, 0}};
     for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+    EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
+    EXPECT_EQ(RoundHalfEven(1e12), INT32_MAX);
+    EXPECT_EQ(RoundHalfEven(-1e12), INT32_MIN);
     // A float product that lands on an exact half still rounds to even.
     EXPECT_EQ(RoundHalfEven(static_cast<float>(5) * 0.5f), 2);
 }
