@@ -2,61 +2,26 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/input/InputState.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
-#include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 
 namespace engine {
-namespace {
-
-constexpr int kMouseButtons = 3;
-
-struct TouchSlot {
-    Touch touch;
-    vec2 lastFramePosition{0, 0};
-    // A touch that began and ended in the same frame shows Began first and its end in the next frame.
-    std::optional<TouchPhase> pendingEnd;
-    bool Open() const {
-        return !pendingEnd && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
-    }
-};
-
-struct ActionState {
-    bool active = false, down = false, up = false;
-};
-
-struct State {
-    std::array<bool, kKeyCount> held{}, down{}, up{};
-    vec2 mouse{0, 0}, scroll{0, 0};
-    std::array<bool, kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
-    std::vector<TouchSlot> slots;
-    std::vector<Touch> touches;
-    bool touchSeen = false;
-    std::vector<Gamepad> pads;
-    bool sensor = false;
-    int sensorPad = -1;
-    vec3 sensorValue{0, 0, -1};
-    vec3 acceleration{0, 0, -1};
-    InputMap map = InputMap::Defaults();
-    std::map<std::string, ActionState, std::less<>> actions;
-    std::set<std::string, std::less<>> warned;
-    QueuedInputSource queue;
-    std::vector<std::shared_ptr<InputSource>> sources;
-    std::vector<InputEvent> events;
-    int hookId = 0;
-};
+namespace input_detail {
 
 State& S() {
     static State s;
     return s;
 }
+
+} // namespace input_detail
+
+namespace {
+
+using namespace input_detail;
 
 TouchSlot* OpenSlot(int id) {
     for (auto& s : S().slots)
@@ -207,69 +172,6 @@ void Apply(const InputEvent& e) {
     }
 }
 
-// How far a control is pressed past the dead zone, rescaled to 0..1.
-float Travel(const GamepadControl& c) {
-    float dz = S().map.deadZone;
-    if (!c.isAxis) return Input::GetGamepadButton(c.button) ? 1.0f : 0.0f;
-    float best = 0;
-    for (auto& p : S().pads)
-        best = std::max(best, p.GetAxis(c.axis) * c.direction);
-    return best > dz ? std::min(1.0f, (best - dz) / (1 - dz)) : 0.0f;
-}
-
-void UpdateActions() {
-    State& s = S();
-    for (auto& [name, binding] : s.map.actions) {
-        bool active = false, tapped = false;
-        for (Key k : binding.keys) {
-            active |= s.held[static_cast<int>(k)];
-            tapped |= s.down[static_cast<int>(k)];
-        }
-        for (auto& c : binding.gamepad) {
-            active |= Travel(c) > 0;
-            if (!c.isAxis) tapped |= Input::GetGamepadButtonDown(c.button);
-        }
-        ActionState& a = s.actions[name];
-        bool was = a.active;
-        a.active = active;
-        // A press and release inside one frame still shows as a press and a release.
-        bool tap = !was && !active && tapped;
-        a.down = (active && !was) || tap;
-        a.up = (!active && was) || tap;
-    }
-}
-
-float TiltKeys(const std::string& action) {
-    const InputBinding* b = S().map.Find(action);
-    if (!b) return 0;
-    for (Key k : b->keys)
-        if (S().held[static_cast<int>(k)]) return 1;
-    return 0;
-}
-
-void UpdateAcceleration() {
-    State& s = S();
-    const SteeringSensitivity& sens = s.map.steeringSensitivity;
-    if (s.sensor) {
-        s.acceleration = {s.sensorValue.x * sens.accelerometer, s.sensorValue.y, s.sensorValue.z};
-        return;
-    }
-    float keys = TiltKeys(s.map.tiltRightAction) - TiltKeys(s.map.tiltLeftAction);
-    float stick = Input::GetGamepadAxis(GamepadAxis::RightX);
-    float dz = s.map.deadZone;
-    stick = std::abs(stick) > dz ? std::copysign((std::abs(stick) - dz) / (1 - dz), stick) : 0.0f;
-    s.acceleration = {std::clamp(keys * sens.keyboard + stick * sens.gamepad, -1.0f, 1.0f), 0, -1};
-}
-
-const ActionState* Action(std::string_view name) {
-    State& s = S();
-    auto it = s.actions.find(name);
-    if (it != s.actions.end()) return &it->second;
-    if (!s.map.Find(name) && s.warned.insert(std::string(name)).second)
-        Log::Warning("input: no control named \"{}\" in the mapping table", name);
-    return nullptr;
-}
-
 } // namespace
 
 void Input::Install() {
@@ -308,8 +210,7 @@ void Input::Update() {
     for (const InputEvent& e : s.events)
         Apply(e);
 
-    UpdateActions();
-    UpdateAcceleration();
+    UpdateControls();
     s.touches.clear();
     for (auto& t : s.slots)
         s.touches.push_back(t.touch);
@@ -419,50 +320,6 @@ float Input::GetGamepadAxis(GamepadAxis a, int pad) {
     for (auto& p : S().pads)
         if (std::abs(p.GetAxis(a)) > std::abs(best)) best = p.GetAxis(a);
     return best;
-}
-
-vec3 Input::acceleration() {
-    return S().acceleration;
-}
-bool Input::accelerometerPresent() {
-    return S().sensor;
-}
-
-bool Input::GetAction(std::string_view action) {
-    const ActionState* a = Action(action);
-    return a && a->active;
-}
-bool Input::GetActionDown(std::string_view action) {
-    const ActionState* a = Action(action);
-    return a && a->down;
-}
-bool Input::GetActionUp(std::string_view action) {
-    const ActionState* a = Action(action);
-    return a && a->up;
-}
-
-float Input::GetActionValue(std::string_view action) {
-    const InputBinding* b = S().map.Find(action);
-    if (!b) {
-        Action(action); // logs the unknown name once
-        return 0;
-    }
-    float v = 0;
-    for (Key k : b->keys)
-        if (GetKey(k)) v = 1;
-    for (auto& c : b->gamepad)
-        v = std::max(v, Travel(c));
-    return v;
-}
-
-const InputMap& Input::map() {
-    return S().map;
-}
-
-void Input::SetMap(InputMap map) {
-    S().map = std::move(map);
-    S().actions.clear(); // a control held under the old table starts released under the new one
-    S().warned.clear();
 }
 
 } // namespace engine
