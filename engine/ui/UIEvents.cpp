@@ -3,6 +3,7 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickArea.h"
 #include "engine/ui/DrawOrder.h"
@@ -42,6 +43,7 @@ struct State {
     std::vector<Queued> queue;
     Ref<GameObject> hovered;
     Ref<GameObject> selected;
+    vec2 mouse{-1, -1};
 };
 
 State& S() {
@@ -172,7 +174,30 @@ void UIEvents::Key(UIKey key) {
     S().queue.push_back({Queued::KeyPress, 0, TouchPhase::Began, {}, {}, key});
 }
 
+namespace {
+
+// This frame's state of the input module, as events: touches that began, moved or ended, the mouse
+// when it moved (hover, without a touch screen), and the keys a text field edits with.
+void PullFromInput() {
+    for (const engine::Touch& t : Input::touches()) {
+        if (t.phase == TouchPhase::Stationary ||
+            (t.phase == TouchPhase::Moved && t.deltaPosition == vec2(0, 0)))
+            continue;
+        UIEvents::Touch(t.fingerId, t.phase, t.position);
+    }
+    if (!Input::touchScreen() && Input::mousePosition() != S().mouse) {
+        S().mouse = Input::mousePosition();
+        UIEvents::MouseMove(S().mouse);
+    }
+    if (Input::GetKeyDown(engine::Key::Backspace)) UIEvents::Key(UIKey::Backspace);
+    if (Input::GetKeyDown(engine::Key::Enter)) UIEvents::Key(UIKey::Return);
+    if (Input::GetKeyDown(engine::Key::Escape) && UIEvents::selectedObject()) UIEvents::Key(UIKey::Escape);
+}
+
+} // namespace
+
 void UIEvents::DispatchPending() {
+    PullFromInput();
     if (S().queue.empty()) return;
     UiLayout::Run(); // hit tests see this frame's layout
     std::vector<Queued> queue = std::move(S().queue);

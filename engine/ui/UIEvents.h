@@ -1,11 +1,12 @@
-// Interface events. Touches (the input module feeds them, the mouse's left button as touch 0) are
-// queued and dispatched in the frame's Events phase to the topmost widget with an enabled click area
-// under them: OnPress(true), then OnDragStart and OnDrag(delta) once the touch has moved more than
+// Interface events. Touches (the input module's, with the mouse's left button as touch 0, and any
+// queued with Touch) are dispatched in the frame's Events phase to the topmost widget with an enabled click
+// area under them: OnPress(true), then OnDragStart and OnDrag(delta) once the touch has moved more than
 // dragThreshold pixels, then on release OnDragEnd (after a drag), OnPress(false) and OnClick (when it
 // is released over the widget it pressed without dragging). Each touch id is followed on its own.
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/Touch.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,6 @@ namespace engine {
 
 class GameObject;
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 enum class UIKey { Backspace, Return, Escape };
 
 class UIEvents {
@@ -31,7 +31,8 @@ public:
     static void MouseMove(vec2 screenPos);       // hover, while no button is down
     static void TypeText(std::string_view utf8); // to the selected text input
     static void Key(UIKey key);
-    // The Events phase: lays the interface out when there is something to hit, then dispatches.
+    // The Events phase: takes this frame's touches, mouse position and editing keys from the input
+    // module, lays the interface out when there is something to hit, then dispatches in order.
     static void DispatchPending();
 
     // The object whose click area takes a touch at this point, or null.

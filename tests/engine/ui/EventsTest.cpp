@@ -142,6 +142,24 @@ TEST_F(Events, LastTouchPositionInPixelsAndWorldAtAnyWindowSize) {
     }
 }
 
+TEST_F(Events, TouchesAndTheMouseComeFromTheInputModule) {
+    Box("Gas", {400, 0}, {100, 100});
+    auto& q = Input::queue();
+    // The left mouse button is touch 0 until a real touch arrives.
+    q.Push(InputEvent::Mouse(InputEvent::Type::MouseDown, Px({400, 0})));
+    Frames(1);
+    EXPECT_EQ(UIEvents::pressedObject(0)->name, "Gas");
+    q.Push(InputEvent::Mouse(InputEvent::Type::MouseUp, Px({400, 0})));
+    Frames(2);
+    q.Push(InputEvent::TouchEvent(InputEvent::Type::TouchDown, 3, Px({400, 0})));
+    Frames(1);
+    EXPECT_EQ(UIEvents::pressedObject(3)->name, "Gas");
+    q.Push(InputEvent::TouchEvent(InputEvent::Type::TouchUp, 3, Px({400, 0})));
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Gas:press", "Gas:release", "Gas:click", "Gas:press",
+                                             "Gas:release", "Gas:click"}));
+}
+
 TEST_F(Events, BehavioursWithoutTheInterfaceGetEventsByName) {
     GameObject* g = Box("Named", {0, 0}, {100, 100});
     auto* named = g->AddComponent<NamedClicks>();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickArea.h"
 #include "engine/ui/Sprite.h"
@@ -40,6 +41,8 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         UIRoot::SetScreenSize({1280, 720});
+        Input::Reset();
+        Input::Install();
         InstallUi();
     }
     void TearDown() override {
