@@ -2,7 +2,12 @@
 #include "app/types/AllTypes.h"
 
 #include "app/moto/SandboxTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/Prefab.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputConsole.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/StateConsoleHooks.h"
@@ -14,11 +19,17 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterCoreTypes(registry);
     moto::RegisterSandboxTypes(registry);
     engine::RegisterUiTypes(registry);
+    engine::RegisterTweenTypes(registry);
+    engine::RegisterAudioTypes(registry);
     game::RegisterStateTypes(registry);
 }
 
 void InstallAllModules() {
     engine::InstallContentHooks();
+    engine::Input::Install();
+    engine::InstallInputConsoleHooks();
+    engine::Tween::Install();
+    engine::AudioSystem::Install();
     engine::InstallUi();
     engine::InstallUiConsoleHooks();
     game::InstallStateConsoleHooks();
