@@ -276,8 +276,13 @@ std::string UIEvents::Press(GameObject* g) {
 
 std::string UIEvents::Release(GameObject* g) {
     auto it = S().pointers.find(kConsolePointer);
-    if (it == S().pointers.end() || it->second.pressed.get() != g)
-        return "\"" + (g ? g->name : "") + "\" is not pressed";
+    if (it == S().pointers.end() || it->second.pressed.get() != g) {
+        // Built by appends: a chain of + here trips a false -Wrestrict in optimised builds.
+        std::string why = "\"";
+        why += g ? g->name : std::string();
+        why += "\" is not pressed";
+        return why;
+    }
     Ended(kConsolePointer, it->second.reported, false);
     return "";
 }
