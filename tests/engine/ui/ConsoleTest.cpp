@@ -65,6 +65,7 @@ object "/UI Root/Fader"
     EXPECT_EQ(a[3]["ok"], false);
     EXPECT_NE(a[3]["error"].get<std::string>().find("disabled"), std::string::npos);
     EXPECT_EQ(a[4]["enabled"], false);
+    EXPECT_EQ(a[4]["color"], json::parse("[0.5, 0.5, 0.5, 1]")) << "the disabled colour";
     EXPECT_EQ(a[5]["text"], "PLAY") << "the disabled button called nothing";
     EXPECT_NEAR(a[7]["value"].get<float>(), 0.75f, 1e-5f) << "pressed at 0.5, dragged a quarter of the bar";
     EXPECT_EQ(a[9]["color"], json::parse("[0.7, 0.7, 0.7, 1]")) << "the pressed colour while held";

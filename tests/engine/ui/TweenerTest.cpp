@@ -72,6 +72,14 @@ TEST_F(Tweeners, RestartedScaleTweenerBeginsAgainFromItsFromValue) {
     EXPECT_FALSE(scale->enabled());
     ASSERT_EQ(UIEvents::Click(button), "");
     EXPECT_EQ(button->transform()->localScale.x, 1.2f) << "and again after it finished";
+
+    // Restarted by a touch during a frame: it holds its start value for the rest of that frame.
+    Seconds(0.5);
+    Tap(Px({-300, 120}));
+    EXPECT_EQ(button->transform()->localScale.x, 1.2f);
+    Seconds(0.2);
+    EXPECT_EQ(button->transform()->localScale.x, 1.0f);
+    EXPECT_FALSE(scale->enabled());
 }
 
 TEST_F(Tweeners, PingPongOfThreeSecondsIsBackAfterSix) {
