@@ -1,5 +1,5 @@
-// How a tweener turns its linear progress into the value it applies: an easing method, optionally
-// followed by a curve of keyframes.
+// A curve of keyframes a tweener may apply after its easing (the easings themselves are the tween
+// package's, engine/tween/Easing.h).
 #pragma once
 
 #include <vector>
@@ -7,11 +7,6 @@
 namespace engine {
 
 template <class T> class TypeInfo;
-
-enum class TweenMethod { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut };
-
-// The eased value of t in [0, 1]; every method gives 0 at 0 and 1 at 1.
-float Ease(TweenMethod method, float t);
 
 struct CurveKey {
     float time = 0;

@@ -51,7 +51,7 @@ void Tweener::Restart() {
 }
 
 void Tweener::Sample(float factor, bool finished) {
-    float value = curve.Evaluate(Ease(method, std::clamp(factor, 0.0f, 1.0f)));
+    float value = curve.Evaluate(Ease(easing, std::clamp(factor, 0.0f, 1.0f)));
     OnUpdate(value, finished);
 }
 
@@ -121,7 +121,7 @@ void Tweener::Describe(TypeInfo<Tweener>& t) {
     t.Field("duration", &Tweener::duration)
         .Field("delay", &Tweener::delay)
         .Field("style", &Tweener::style)
-        .Field("method", &Tweener::method)
+        .Field("easing", &Tweener::easing)
         .Field("curve", &Tweener::curve)
         .Field("ignoreTimeScale", &Tweener::ignoreTimeScale)
         .Field("tweenGroup", &Tweener::tweenGroup)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/tween/Easing.h"
 #include "engine/ui/TweenCurve.h"
 #include "engine/ui/UIBinding.h"
 
@@ -21,8 +22,8 @@ public:
     float duration = 1;
     float delay = 0; // waited after each (re)start before moving
     TweenStyle style = TweenStyle::Once;
-    TweenMethod method = TweenMethod::Linear;
-    TweenCurve curve; // applied after the easing when it has keys
+    Easing easing = Easing::Linear; // the tween package's curves ("easeOutQuad", ...)
+    TweenCurve curve;               // applied after the easing when it has keys
     bool ignoreTimeScale = true;
     int tweenGroup = 0;
     std::vector<UIBinding> onFinished; // a Once tweener, when it reaches its end

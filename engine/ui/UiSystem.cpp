@@ -4,6 +4,7 @@
 #include "engine/content/RequiredResources.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/ClickArea.h"
@@ -73,12 +74,7 @@ void RegisterUiTypes(TypeRegistry& r) {
     r.Enum<TweenStyle>(
         "TweenStyle",
         {{"Once", TweenStyle::Once}, {"Loop", TweenStyle::Loop}, {"PingPong", TweenStyle::PingPong}});
-    r.Enum<TweenMethod>("TweenMethod", {{"Linear", TweenMethod::Linear},
-                                        {"EaseIn", TweenMethod::EaseIn},
-                                        {"EaseOut", TweenMethod::EaseOut},
-                                        {"EaseInOut", TweenMethod::EaseInOut},
-                                        {"BounceIn", TweenMethod::BounceIn},
-                                        {"BounceOut", TweenMethod::BounceOut}});
+    RegisterTweenTypes(r); // the easing names tweeners use
 
     r.Register<WidgetAnchor>("WidgetAnchor");
     r.Register<CurveKey>("CurveKey");

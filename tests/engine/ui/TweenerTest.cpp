@@ -1,5 +1,5 @@
 // Tweeners: real-time playing while paused, restarts from the start value, ping-pong and loop timing,
-// delays, reverse play, finishing, and the easings.
+// delays, reverse play, finishing, and curves.
 #include "UiFixture.h"
 
 #include "engine/core/Time.h"
@@ -8,8 +8,6 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/TweenScale.h"
-
-#include <cmath>
 
 using namespace uitest;
 
@@ -89,7 +87,7 @@ TEST_F(Tweeners, PingPongOfThreeSecondsIsBackAfterSix) {
         double seconds;
         float y;
     };
-    // from y -300 to -100 with ease-in-out: the middle of each leg is halfway.
+    // from y -300 to -100 with a symmetric ease-in-out: the middle of each leg is halfway.
     for (Step s : {Step{1.5, -200}, {1.5, -100}, {1.5, -200}, {1.5, -300}, {3, -100}}) {
         Seconds(s.seconds);
         EXPECT_NEAR(pulse->transform()->localPosition.y, s.y, 1e-2f) << "at " << Time::unscaledTime << " s";
@@ -138,28 +136,24 @@ TEST_F(Tweeners, DelayReverseAndFinishedBindings) {
     EXPECT_EQ(g->GetComponent<Widget>()->alpha, 0.0f);
 }
 
-TEST_F(Tweeners, EveryEasingStartsAtZeroEndsAtOne) {
-    struct Case {
-        TweenMethod method;
-        float half;
-    };
-    const Case cases[] = {{TweenMethod::Linear, 0.5f},
-                          {TweenMethod::EaseIn, 1 - std::sqrt(0.5f)},
-                          {TweenMethod::EaseOut, std::sqrt(0.5f)},
-                          {TweenMethod::EaseInOut, 0.5f},
-                          {TweenMethod::BounceIn, 0.234375f},
-                          {TweenMethod::BounceOut, 0.765625f}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(Ease(c.method, 0), 0.0f) << int(c.method);
-        EXPECT_NEAR(Ease(c.method, 0.5f), c.half, 1e-5f) << int(c.method);
-        EXPECT_EQ(Ease(c.method, 1), 1.0f) << int(c.method);
-    }
+TEST_F(Tweeners, ACurveShapesTheEasedProgress) {
+    auto* pulse = Get<TweenPosition>("/UI Root/Pulse");
     // A curve after the easing: up and back down, flat outside its keys.
     TweenCurve bump{{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}}};
     EXPECT_EQ(bump.Evaluate(0.5f), 1.0f);
     EXPECT_NEAR(bump.Evaluate(0.25f), 0.5f, 1e-6f);
     EXPECT_EQ(bump.Evaluate(2), 0.0f);
     EXPECT_EQ(TweenCurve{}.Evaluate(0.3f), 0.3f);
+
+    // On a tweener: there and back in one run, after the easing.
+    pulse->curve = bump;
+    pulse->easing = Easing::Linear;
+    pulse->style = TweenStyle::Once;
+    pulse->Restart();
+    Seconds(1.5);
+    EXPECT_NEAR(pulse->transform()->localPosition.y, -100, 1e-2f);
+    Seconds(1.5);
+    EXPECT_NEAR(pulse->transform()->localPosition.y, -300, 1e-2f);
 }
 
 } // namespace
