@@ -25,7 +25,7 @@ public:
     // above, on a visible widget, and not on a disabled button.
     bool Accepts(vec3 world) const;
 
-    // Click areas that are active and enabled, in the order they were enabled.
+    // Click areas that are active and enabled (in no meaningful order).
     static const std::vector<ClickArea*>& Active();
 
     void OnEnable() override;

@@ -24,8 +24,9 @@ namespace {
 // Without a font file: a fixed-pitch guess, enough for layout to behave.
 constexpr float kFallbackAdvance = 0.55f;
 
-std::map<uint64_t, std::unique_ptr<FontMetrics>>& Cache() {
-    static auto* cache = new std::map<uint64_t, std::unique_ptr<FontMetrics>>;
+// By file, so a font asset loaded again (after Resources::Clear) reuses its metrics.
+std::map<std::string, std::unique_ptr<FontMetrics>>& Cache() {
+    static auto* cache = new std::map<std::string, std::unique_ptr<FontMetrics>>;
     return *cache;
 }
 } // namespace
@@ -45,7 +46,9 @@ const FontMetrics& FontMetrics::For(const Font* font) {
         fallback = DefaultFont();
         font = fallback.get();
     }
-    uint64_t key = font ? font->GetInstanceID() : 0;
+    std::string key = !font                     ? std::string()
+                      : !font->filePath.empty() ? font->filePath
+                                                : "#" + std::to_string(font->GetInstanceID());
     auto& cache = Cache();
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, std::unique_ptr<FontMetrics>(new FontMetrics(font))).first;

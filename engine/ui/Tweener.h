@@ -52,7 +52,7 @@ public:
 
     // One step of `seconds` of this tweener's clock; the Tweens phase calls it with the frame time.
     void Advance(float seconds);
-    // The Tweens phase: every enabled tweener, in the order they were enabled.
+    // The Tweens phase: every enabled tweener, in the order of the active list.
     static void AdvanceAll();
 
     void OnEnable() override;

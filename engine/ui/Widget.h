@@ -46,7 +46,7 @@ public:
     virtual void UpdateLayout();
     void ApplyAnchors();
 
-    // Widgets that are active and enabled, in the order they were enabled.
+    // Widgets that are active and enabled (in no meaningful order; passes sort what they need).
     static const std::vector<Widget*>& Active();
 
     void OnEnable() override;
