@@ -7,6 +7,8 @@
 #include "engine/content/Prefab.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputConsole.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsConsole.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
@@ -21,6 +23,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterUiTypes(registry);
     engine::RegisterTweenTypes(registry);
     engine::RegisterAudioTypes(registry);
+    engine::RegisterPhysicsTypes(registry);
     game::RegisterStateTypes(registry);
 }
 
@@ -30,6 +33,8 @@ void InstallAllModules() {
     engine::InstallInputConsoleHooks();
     engine::Tween::Install();
     engine::AudioSystem::Install();
+    engine::InstallPhysics();
+    engine::InstallPhysicsConsoleHooks();
     engine::InstallUi();
     engine::InstallUiConsoleHooks();
     game::InstallStateConsoleHooks();
