@@ -71,7 +71,7 @@ void ScrollView::Drag(vec2 screenDelta) {
     vec3 offset =
         Constrain(ToParent(transform(), root->ScreenToWorld(now), root->ScreenToWorld(now - screenDelta)));
     MoveRelative(offset);
-    if (dragEffect == DragEffect::None) return;
+    if (dragEffect == DragEffect::None || UIEvents::directEvent()) return;
     // The release speed: the drag speed smoothed over the last few events, scaled by momentumAmount.
     float dt = std::max(Time::unscaledDeltaTime, 1e-3f);
     vec3 velocity = offset / dt * (momentumAmount * 0.01f);

@@ -44,6 +44,7 @@ struct State {
     Ref<GameObject> hovered;
     Ref<GameObject> selected;
     vec2 mouse{-1, -1};
+    bool direct = false; // delivering an event of the console's pointer
 };
 
 State& S() {
@@ -120,7 +121,9 @@ void Moved(int id, vec2 pos) {
     }
     vec2 delta = pos - p.reported;
     p.reported = pos;
+    S().direct = p.direct;
     if (p.pressed && delta != vec2(0, 0)) SendDrag(g, delta);
+    S().direct = false;
 }
 
 void Ended(int id, vec2 pos, bool canceled) {
@@ -302,6 +305,10 @@ std::string UIEvents::Drag(GameObject* g, vec2 delta) {
     if (!why.empty()) return why;
     Moved(kConsolePointer, S().pointers[kConsolePointer].reported + delta);
     return Release(g);
+}
+
+bool UIEvents::directEvent() {
+    return S().direct;
 }
 
 GameObject* UIEvents::hoveredObject() {

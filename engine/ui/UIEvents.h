@@ -46,6 +46,9 @@ public:
     // Moves that pointer by a delta in pixels; on an object it has not pressed, a whole gesture.
     static std::string Drag(GameObject* g, vec2 delta);
     static std::string WhyNotInteractive(const GameObject* g);
+    // True while an event of that pointer is being delivered: it has no speed (a scroll view dragged
+    // from the console keeps no momentum).
+    static bool directEvent();
 
     static GameObject* hoveredObject();
     static GameObject* selectedObject();

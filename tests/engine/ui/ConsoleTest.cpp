@@ -1,5 +1,5 @@
 // The console's interface commands on the sandbox, as a script: clicks that run bound methods, a
-// disabled button refusing, a drag of the slider, and the widget members of `object`.
+// disabled button refusing, drags of the slider and of the cards, and the widget members of `object`.
 #include "UiFixture.h"
 
 #include "engine/console/Console.h"
@@ -57,9 +57,12 @@ object "/UI Root/Fader"
 call "/UI Root/Fader:TweenAlpha" Restart
 seconds 0.5
 object "/UI Root/Fader"
+drag "/UI Root/Menu/Cards/Grid/Card1" -300 0
+seconds 2
+get "/UI Root/Menu/Cards/Grid:CenterOnChild" centeredObject
 )");
-    ASSERT_EQ(a.size(), 16u);
-    for (int i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15})
+    ASSERT_EQ(a.size(), 19u);
+    for (int i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18})
         EXPECT_EQ(a[i]["ok"], true) << i << ": " << a[i];
     EXPECT_EQ(a[2]["text"], "PLAY") << "the button's onClick binding ran";
     EXPECT_EQ(a[3]["ok"], false);
@@ -72,6 +75,7 @@ object "/UI Root/Fader"
     EXPECT_EQ(a[11]["ok"], false) << "not pressed any more";
     EXPECT_EQ(a[12]["alpha"], 0.0f);
     EXPECT_EQ(a[15]["alpha"], 1.0f);
+    EXPECT_EQ(a[18]["value"], "/UI Root/Menu/Cards/Grid/Card2") << "a console drag carries no momentum";
 }
 
 } // namespace
