@@ -46,9 +46,12 @@ const FontMetrics& FontMetrics::For(const Font* font) {
         fallback = DefaultFont();
         font = fallback.get();
     }
-    std::string key = !font                     ? std::string()
-                      : !font->filePath.empty() ? font->filePath
-                                                : "#" + std::to_string(font->GetInstanceID());
+    // Built by appends: a chain of + with a literal trips a false -Wrestrict in optimised builds.
+    std::string key;
+    if (font && !font->filePath.empty())
+        key = font->filePath;
+    else if (font)
+        key.append("#").append(std::to_string(font->GetInstanceID()));
     auto& cache = Cache();
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, std::unique_ptr<FontMetrics>(new FontMetrics(font))).first;
