@@ -24,9 +24,11 @@ public:
     static vec3 gravity();
     static void SetGravity(vec3 g);
     static inline bool queriesHitTriggers = true;
-    // Moving a static collider's transform is seen at the next step when set (the default); turning
-    // it off saves a pose check per static collider per step, and SyncTransforms() places them.
-    static inline bool autoSyncTransforms = true;
+    // Bodies, the colliders on them and static triggers follow their transforms at every step. Solid
+    // static colliders (no body) are placed when enabled and at SyncTransforms(); set this to check
+    // them every step too (a pose check per collider per step). Things that move belong on a body,
+    // kinematic if code moves them.
+    static inline bool autoSyncTransforms = false;
 
     // The nearest hit along a ray, within maxDistance, on a layer in layerMask.
     static std::optional<RaycastHit>

@@ -54,8 +54,11 @@ void PhysicsWorld::CollectPairs() {
         std::vector<ContactPoint> points; // as seen from a
         vec3 impulse{0};                  // on a
     };
-    std::vector<Found> found;
-    std::unordered_map<PairKey, size_t, PairHash> index;
+    // Kept between steps so a busy scene does not allocate its lists every step.
+    static std::vector<Found> found;
+    static std::unordered_map<PairKey, size_t, PairHash> index;
+    found.clear();
+    index.clear();
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);

@@ -125,7 +125,8 @@ void PhysicsWorld::Sync() {
     if (structureDirty_) ResolveOwners(); // a collider became or stopped being a trigger
     for (Collider* c : standalone_) {
         ColliderInternal* ci = c->internal();
-        if (!ci->object || ci->owner || Physics::autoSyncTransforms) SyncStandalone(c);
+        // Triggers are few and often moved by game code; solid static geometry is many and stays.
+        if (!ci->object || ci->owner || c->isTrigger || Physics::autoSyncTransforms) SyncStandalone(c);
     }
     if (jointsDirty_) {
         jointsDirty_ = false;

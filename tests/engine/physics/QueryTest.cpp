@@ -74,6 +74,29 @@ TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
         EXPECT_LT(hits[i - 1].distance, hits[i].distance);
 }
 
+TEST_F(QueryTest, MovedStaticCollidersAreSeenAsDocumented) {
+    GameObject* wall = StaticBox({0, 0, 0}, vec3(1), "Wall");
+    GameObject* gate = StaticBox({0, 0, 0}, vec3(1), "Gate");
+    gate->GetComponent<BoxCollider>()->isTrigger = true;
+    gate->layer = 8;
+    auto hits = [](vec3 at, uint32_t mask) {
+        return Physics::Raycast(at + vec3(0, 5, 0), {0, -1, 0}, 10, mask, QueryTriggerInteraction::Collide)
+            .has_value();
+    };
+    ASSERT_TRUE(hits({0, 0, 0}, 1u) && hits({0, 0, 0}, 1u << 8));
+    wall->transform()->SetPosition({10, 0, 0});
+    gate->transform()->SetPosition({20, 0, 0});
+    EXPECT_TRUE(hits({20, 0, 0}, 1u << 8)) << "a trigger follows its transform at once";
+    EXPECT_TRUE(hits({0, 0, 0}, 1u)) << "solid static geometry stays until synced";
+    Physics::SyncTransforms();
+    EXPECT_TRUE(hits({10, 0, 0}, 1u));
+    EXPECT_FALSE(hits({0, 0, 0}, 1u));
+    Physics::autoSyncTransforms = true;
+    wall->transform()->SetPosition({30, 0, 0});
+    EXPECT_TRUE(hits({30, 0, 0}, 1u));
+    Physics::autoSyncTransforms = false;
+}
+
 TEST_F(QueryTest, StaticMeshIsHitOnItsTriangles) {
     // A ramp of two triangles rising 1 m over 4 m along +Z.
     auto mesh = std::make_shared<Mesh>();
