@@ -1,0 +1,30 @@
+// Quality levels 0-2 and what each switches: 0 draws the bare scene, 1 adds image effects and more
+// lights, 2 adds the directional light's shadow map.
+#pragma once
+
+namespace engine {
+
+template <class T> class TypeInfo;
+
+class QualitySettings {
+public:
+    static constexpr int kLevelCount = 3;
+    static constexpr const char* kNames[kLevelCount] = {"Fast", "Good", "Best"};
+
+    static int GetQualityLevel() { return level_; }
+    // Clamped to 0..2.
+    static void SetQualityLevel(int level);
+
+    static bool shadows() { return level_ >= 2; }
+    static bool imageEffects() { return level_ >= 1; }
+    // Point and spot lights lit per pixel; the rest are dropped, farthest first.
+    static int pixelLightCount() { return level_ == 0 ? 2 : 8; }
+    static int shadowMapSize() { return 2048; }
+
+    static void Describe(TypeInfo<QualitySettings>& t);
+
+private:
+    static inline int level_ = 2;
+};
+
+} // namespace engine
