@@ -1,0 +1,97 @@
+// Culling and grouping of renderers. Groups keep the order their first member was met, so frames and
+// screenshots come out the same every run.
+#include "engine/render/DrawList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+
+ShaderKind ShaderKindOf(const Material& m) {
+    const std::string& s = m.shader;
+    if (s == "Projector/Multiply") return ShaderKind::ProjectorMultiply;
+    if (s == "Projector/Additive") return ShaderKind::ProjectorAdditive;
+    if (s == "Particles/Additive") return ShaderKind::ParticlesAdditive;
+    if (s == "Particles/AlphaBlended") return ShaderKind::ParticlesAlpha;
+    if (s == "Unlit/Transparent") return ShaderKind::UnlitTransparent;
+    if (s.rfind("Unlit", 0) == 0) return ShaderKind::Unlit;
+    if (s == "Transparent" || s.rfind("Transparent/", 0) == 0) return ShaderKind::LitTransparent;
+    return ShaderKind::Lit;
+}
+
+bool IsTransparent(ShaderKind k) {
+    return k != ShaderKind::Lit && k != ShaderKind::Unlit;
+}
+
+void DrawList::Clear() {
+    opaque.clear();
+    transparent.clear();
+    visibleBounds = {};
+    anyVisible = false;
+}
+
+void GatherRenderers(std::vector<DrawInstance>& out) {
+    out.clear();
+    for (MeshRenderer* r : MeshRenderer::Enabled()) {
+        if (!r->mesh || r->sharedMaterials.empty()) continue;
+        Mesh& mesh = *r->mesh;
+        if (mesh.vertices.empty() && !PrimitiveMesh::Build(mesh)) continue;
+        DrawInstance d;
+        d.renderer = r;
+        d.model = r->transform()->localToWorldMatrix();
+        d.bounds = Bounds::Transformed(mesh.boundsMin, mesh.boundsMax, d.model);
+        out.push_back(d);
+    }
+}
+
+void BuildDrawList(const std::vector<DrawInstance>& renderers, const CullSettings& settings, DrawList& out) {
+    out.Clear();
+    struct Key {
+        Mesh* mesh;
+        Material* material;
+        bool receive;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.mesh) * 31 ^ std::hash<const void*>()(k.material) ^
+                   (k.receive ? 1 : 0);
+        }
+    };
+    std::unordered_map<Key, size_t, KeyHash> groups;
+    for (const DrawInstance& d : renderers) {
+        const MeshRenderer& r = *d.renderer;
+        if (settings.shadowCastersOnly && !r.castShadows) continue;
+        if (((settings.layerMask >> (r.gameObject()->layer & 31)) & 1) == 0) continue;
+        if (settings.accept && !settings.accept(r)) continue;
+        if (!settings.frustum.Intersects(d.bounds)) continue;
+        for (const auto& matRef : r.sharedMaterials) {
+            Material* mat = matRef.get();
+            if (!mat) continue;
+            ShaderKind kind = ShaderKindOf(*mat);
+            if (kind == ShaderKind::ProjectorMultiply || kind == ShaderKind::ProjectorAdditive) continue;
+            if (IsTransparent(kind)) {
+                if (settings.shadowCastersOnly) continue;
+                out.transparent.push_back({r.mesh.get(), mat, d.model,
+                                           glm::length(d.bounds.center() - settings.eye), r.receiveShadows});
+                continue;
+            }
+            Key key{r.mesh.get(), mat, r.receiveShadows};
+            auto [it, added] = groups.try_emplace(key, out.opaque.size());
+            if (added) out.opaque.push_back({key.mesh, key.material, key.receive, {}});
+            out.opaque[it->second].models.push_back(d.model);
+            if (!out.anyVisible) out.visibleBounds = d.bounds;
+            out.visibleBounds.min = glm::min(out.visibleBounds.min, d.bounds.min);
+            out.visibleBounds.max = glm::max(out.visibleBounds.max, d.bounds.max);
+            out.anyVisible = true;
+        }
+    }
+    std::stable_sort(out.transparent.begin(), out.transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+} // namespace engine
