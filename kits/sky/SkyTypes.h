@@ -1,0 +1,12 @@
+// Registers the sky kit's types.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace kits {
+
+void RegisterSkyTypes(engine::TypeRegistry& registry);
+
+} // namespace kits
