@@ -1,0 +1,124 @@
+// Frame-wide uniforms are set once per pass; each batch sets only its material.
+#include "engine/render/gl/GlMeshPass.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine {
+
+namespace {
+vec3 Rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
+} // namespace
+
+GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures) : meshes_(meshes), textures_(textures) {
+    lit_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    litShadowed_.Build("mesh with shadows", shaders::kMeshVertex, shaders::kMeshFragment,
+                       "#define SHADOWS 1");
+    depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment);
+}
+
+GlShader& GlMeshPass::Begin(const GlView& v) {
+    GlShader& s = v.shadowMap ? litShadowed_ : lit_;
+    s.Use();
+    s.Set("uViewProj", v.viewProj);
+    s.Set("uShadowMatrix", v.shadowMatrix);
+    s.Set("uEye", v.eye);
+    s.Set("uAmbient", v.lighting.ambient);
+    s.Set("uSkyTop", Rgb(RenderSettings::skyTopColor));
+    s.Set("uSkyHorizon", Rgb(RenderSettings::skyHorizonColor));
+    s.Set("uSkyGround", Rgb(RenderSettings::skyGroundColor));
+    s.Set("uSunDir", v.lighting.sunDirection);
+    s.Set("uSunColor", v.lighting.sunRadiance);
+    vec4 pos[kMaxPixelLights], col[kMaxPixelLights], dir[kMaxPixelLights];
+    int n = static_cast<int>(v.lighting.lights.size());
+    for (int i = 0; i < n; ++i) {
+        const PointLightData& l = v.lighting.lights[i];
+        pos[i] = vec4(l.position, l.range);
+        col[i] = vec4(l.radiance, l.spot ? 1.0f : 0.0f);
+        dir[i] = vec4(l.direction, l.cosHalfAngle);
+    }
+    s.Set("uLightCount", n);
+    if (n > 0) {
+        s.SetArray("uLightPos", pos, n);
+        s.SetArray("uLightColor", col, n);
+        s.SetArray("uLightDir", dir, n);
+    }
+    s.Set("uFog", vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                       RenderSettings::fog ? 1.0f : 0.0f, 0));
+    s.Set("uFogColor", Rgb(RenderSettings::fogColor));
+    s.Set("uMainTex", 0);
+    if (v.shadowMap) {
+        s.Set("uShadowMap", 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, v.shadowMap);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    return s;
+}
+
+void GlMeshPass::SetMaterial(GlShader& s, const Material& m, bool receiveShadows, const GlView& v) {
+    ShaderKind kind = ShaderKindOf(m);
+    bool unlit = kind == ShaderKind::Unlit || kind == ShaderKind::UnlitTransparent;
+    float intensity = m.GetFloat("_Intensity", 1);
+    Color c = m.color;
+    if (unlit) c = {c.r * intensity, c.g * intensity, c.b * intensity, c.a};
+    s.Set("uColor", c);
+    s.Set("uUnlit", unlit ? 1 : 0);
+    s.Set("uGloss", Clamp01(m.GetFloat("_Glossiness", 0.3f)));
+    s.Set("uMetallic", Clamp01(m.GetFloat("_Metallic", 0)));
+    vec3 emission{0};
+    if (auto it = m.colors.find("_EmissionColor"); it != m.colors.end())
+        emission = Rgb(it->second) * intensity;
+    s.Set("uEmission", emission);
+    s.Set("uUvTransform", vec4(m.mainTextureScale, m.mainTextureOffset));
+    if (v.shadowMap)
+        s.Set("uShadowParams", vec4(receiveShadows ? v.shadowStrength : 0.0f, v.softShadows ? 1.0f : 0.0f,
+                                    v.shadowTexel, v.shadowBias));
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture.get()));
+}
+
+void GlMeshPass::Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats) {
+    const GlMesh* gl = meshes_.Get(mesh);
+    if (!gl || count == 0) return;
+    GLsizei n = meshes_.BindInstances(*gl, models, count);
+    glDrawElementsInstanced(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr, n);
+    stats.drawCalls++;
+    stats.triangles += gl->indexCount / 3 * n;
+}
+
+void GlMeshPass::DrawOpaque(const DrawList& list, const GlView& v, RenderStats& stats) {
+    if (list.opaque.empty()) return;
+    GlShader& s = Begin(v);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawBatch& b : list.opaque) {
+        SetMaterial(s, *b.material, b.receiveShadows, v);
+        Draw(*b.mesh, b.models.data(), b.models.size(), stats);
+    }
+}
+
+void GlMeshPass::DrawTransparent(const DrawList& list, const GlView& v, RenderStats& stats) {
+    if (list.transparent.empty()) return;
+    GlShader& s = Begin(v);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& d : list.transparent) {
+        SetMaterial(s, *d.material, d.receiveShadows, v);
+        Draw(*d.mesh, &d.model, 1, stats);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlMeshPass::DrawDepth(const DrawList& list, const glm::mat4& viewProj, RenderStats& stats) {
+    depth_.Use();
+    depth_.Set("uViewProj", viewProj);
+    for (const DrawBatch& b : list.opaque)
+        Draw(*b.mesh, b.models.data(), b.models.size(), stats);
+}
+
+} // namespace engine

@@ -1,0 +1,178 @@
+// The order of a frame. Cameras that draw into render textures go first when their depth says so, which
+// is how a mirror or a preview reaches the interface in the same frame.
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/os/QualitySettings.h"
+#include "engine/os/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlBillboardPass.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlMeshPass.h"
+#include "engine/render/gl/GlPostEffects.h"
+#include "engine/render/gl/GlProjectorPass.h"
+#include "engine/render/gl/GlRenderTarget.h"
+#include "engine/render/gl/GlShadowMap.h"
+#include "engine/render/gl/GlSkyPass.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/GlUiPass.h"
+#include "engine/render/gl/GlView.h"
+
+#include "engine/core/Log.h"
+
+#include <set>
+#include <stdexcept>
+
+namespace engine {
+
+GlRenderBackend::GlRenderBackend() {
+    if (epoxy_gl_version() < 33) throw std::runtime_error("the OpenGL context is older than 3.3");
+    meshes_ = std::make_unique<GlMeshCache>();
+    textures_ = std::make_unique<GlTextureCache>();
+    meshPass_ = std::make_unique<GlMeshPass>(*meshes_, *textures_);
+    shadows_ = std::make_unique<GlShadowMap>();
+    sky_ = std::make_unique<GlSkyPass>();
+    projectors_ = std::make_unique<GlProjectorPass>(*meshes_, *textures_);
+    billboards_ = std::make_unique<GlBillboardPass>(*textures_);
+    post_ = std::make_unique<GlPostEffects>();
+    ui_ = std::make_unique<GlUiPass>(*textures_);
+    // Meshes are wound clockwise as seen from the front in the left-handed world (see ClipSpace.h).
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+GlRenderBackend::~GlRenderBackend() = default;
+
+GlRenderTarget& GlRenderBackend::SceneTarget(int width, int height) {
+    auto& slot = sceneTargets_[{width, height}];
+    if (!slot) slot = std::make_unique<GlRenderTarget>();
+    slot->Ensure(width, height, true);
+    return *slot;
+}
+
+GlView GlRenderBackend::MakeView(const Camera& c, int width, int height) const {
+    GlView v;
+    v.camera = &c;
+    v.width = width;
+    v.height = height;
+    v.view = c.worldToCameraMatrix();
+    v.proj = c.projectionMatrix();
+    v.viewProj = v.proj * v.view;
+    const Transform* t = c.transform();
+    v.eye = t->position();
+    v.right = t->right();
+    v.up = t->up();
+    v.forward = t->forward();
+    v.nearClip = c.nearClipPlane;
+    v.farClip = c.farClipPlane;
+    v.frustum = Frustum::FromMatrix(v.viewProj);
+    v.lighting = BuildSceneLighting(v.eye, v.frustum, QualitySettings::pixelLightCount());
+    return v;
+}
+
+void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight) {
+    GLuint finalFbo = 0;
+    int w = screenWidth, h = screenHeight;
+    if (c.targetTexture) {
+        GlRenderTarget& rt = textures_->Target(*c.targetTexture);
+        finalFbo = rt.framebuffer();
+        w = rt.width();
+        h = rt.height();
+    }
+    // The camera's aspect follows what it draws into.
+    GlView v = MakeView(c, w, h);
+    shadows_->Render(v, renderers_, *meshPass_, stats_);
+
+    bool effects = GlPostEffects::Wants(c);
+    GLuint drawFbo = effects ? SceneTarget(w, h).framebuffer() : finalFbo;
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glViewport(0, 0, w, h);
+    glDepthMask(GL_TRUE);
+    switch (c.clearFlags) {
+    case CameraClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT | (effects ? GL_COLOR_BUFFER_BIT : 0));
+        break;
+    case CameraClearFlags::SolidColor:
+        glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, c.backgroundColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+
+    CullSettings cull;
+    cull.frustum = v.frustum;
+    cull.layerMask = c.cullingMask;
+    cull.eye = v.eye;
+    BuildDrawList(renderers_, cull, list_);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    meshPass_->DrawOpaque(list_, v, stats_);
+    projectors_->Draw(v, renderers_, stats_);
+    if (c.clearFlags == CameraClearFlags::Skybox) sky_->Draw(v);
+    meshPass_->DrawTransparent(list_, v, stats_);
+    billboards_->DrawParticles(v, stats_);
+    billboards_->DrawFlares(v, Time::unscaledDeltaTime, stats_);
+    if (effects) post_->Apply(c, v, SceneTarget(w, h), finalFbo, stats_);
+    stats_.cameras++;
+}
+
+void GlRenderBackend::RenderFrame() {
+    stats_ = {};
+    width_ = Screen::width > 0 ? Screen::width : 1;
+    height_ = Screen::height > 0 ? Screen::height : 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    GatherRenderers(renderers_);
+    for (Camera* c : Camera::SortedByDepth())
+        RenderCamera(*c, width_, height_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    ui_->Draw(width_, height_, stats_);
+
+#ifndef NDEBUG
+    // A GL error is a bug in this backend; say so once per kind rather than every frame.
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        static std::set<GLenum> seen;
+        if (seen.insert(e).second) Log::Warning("OpenGL error 0x{:x} in a frame", static_cast<unsigned>(e));
+    }
+#endif
+    // Assets that went away give their GPU copies back now and then, not every frame.
+    if (++framesSinceCollect_ >= 300) {
+        framesSinceCollect_ = 0;
+        meshes_->Collect();
+        textures_->Collect();
+    }
+}
+
+bool GlRenderBackend::Capture(Image& out, std::string& error) {
+    if (width_ <= 0 || height_ <= 0) {
+        error = "nothing has been drawn yet";
+        return false;
+    }
+    out.width = width_;
+    out.height = height_;
+    out.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    // The window has no meaningful alpha; a picture of it is opaque.
+    for (size_t i = 3; i < out.rgba.size(); i += 4)
+        out.rgba[i] = 255;
+    return true;
+}
+
+} // namespace engine

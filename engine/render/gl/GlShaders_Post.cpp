@@ -1,0 +1,110 @@
+// Full-screen passes. Depth is linearised from the camera's near and far planes; blur sizes are given in
+// pixels and scaled by the caller to the picture's height.
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::shaders {
+
+const char* const kFullscreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+void main() { fragColor = texture(uSource, vUv); }
+)";
+
+// One direction of a separable Gaussian; five bilinear taps cover nine texels.
+const char* const kBlurFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uStep; // texel offset between taps, in uv
+void main() {
+    vec4 c = texture(uSource, vUv) * 0.2270270270;
+    c += (texture(uSource, vUv + uStep * 1.3846153846) + texture(uSource, vUv - uStep * 1.3846153846)) * 0.3162162162;
+    c += (texture(uSource, vUv + uStep * 3.2307692308) + texture(uSource, vUv - uStep * 3.2307692308)) * 0.0702702703;
+    fragColor = c;
+}
+)";
+
+const char* const kDepthOfFieldFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform sampler2D uDepth;
+uniform vec2 uClip;       // near, far
+uniform vec3 uFocus;      // distance, range, max blur in pixels
+uniform vec2 uTexel;
+float Linear(float z) {
+    float n = uClip.x, f = uClip.y;
+    return 2.0 * n * f / (f + n - (z * 2.0 - 1.0) * (f - n));
+}
+float Blur(vec2 uv) {
+    float d = Linear(texture(uDepth, uv).r);
+    return clamp((abs(d - uFocus.x) - uFocus.y * 0.5) / max(uFocus.y, 1e-3), 0.0, 1.0) * uFocus.z;
+}
+const vec2 kDisc[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
+                              vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
+                              vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+void main() {
+    float r = Blur(vUv);
+    vec4 sum = texture(uSource, vUv);
+    float weight = 1.0;
+    if (r > 0.5) {
+        for (int i = 0; i < 12; ++i) {
+            vec2 uv = vUv + kDisc[i] * r * uTexel;
+            // A sharp sample in front does not smear over a blurred background.
+            float w = clamp(Blur(uv) / r, 0.0, 1.0);
+            sum += texture(uSource, uv) * w;
+            weight += w;
+        }
+    }
+    fragColor = sum / weight;
+}
+)";
+
+const char* const kAmbientOcclusionFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform sampler2D uDepth;
+uniform vec2 uClip;     // near, far
+uniform vec2 uParams;   // intensity, radius in metres
+uniform float uProjScale; // pixels per metre at one metre
+uniform vec2 uTexel;
+float Linear(float z) {
+    float n = uClip.x, f = uClip.y;
+    return 2.0 * n * f / (f + n - (z * 2.0 - 1.0) * (f - n));
+}
+void main() {
+    vec4 colour = texture(uSource, vUv);
+    float z = texture(uDepth, vUv).r;
+    if (z >= 1.0) { fragColor = colour; return; }
+    float d = Linear(z);
+    float radiusPx = clamp(uParams.y * uProjScale / d, 2.0, 40.0);
+    float occlusion = 0.0;
+    // Eight directions, two distances each, turned per pixel so the pattern breaks up.
+    float turn = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853;
+    for (int i = 0; i < 8; ++i) {
+        float a = turn + float(i) * 0.7853982;
+        vec2 dir = vec2(cos(a), sin(a));
+        for (int k = 1; k <= 2; ++k) {
+            vec2 uv = vUv + dir * radiusPx * (float(k) * 0.5) * uTexel;
+            float ds = Linear(texture(uDepth, uv).r);
+            float diff = d - ds;
+            occlusion += step(0.02, diff) * (1.0 - smoothstep(uParams.y, uParams.y * 3.0, diff));
+        }
+    }
+    float ao = 1.0 - clamp(occlusion / 16.0 * uParams.x * 1.4, 0.0, 0.85);
+    fragColor = vec4(colour.rgb * ao, colour.a);
+}
+)";
+
+} // namespace engine::shaders

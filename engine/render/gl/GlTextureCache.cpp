@@ -1,0 +1,106 @@
+// Image decoding and upload. A file that fails to decode is logged once and drawn white, so a bad image
+// never stops a frame.
+#include "engine/render/gl/GlTextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+
+#include <stb_image.h>
+
+namespace engine {
+
+namespace {
+
+GLuint Upload(int w, int h, const unsigned char* rgba, bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
+} // namespace
+
+GlTextureCache::GlTextureCache() {
+    const unsigned char white[4] = {255, 255, 255, 255};
+    white_ = Upload(1, 1, white, false);
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [t, e] : entries_)
+        if (e.id) glDeleteTextures(1, &e.id);
+    glDeleteTextures(1, &white_);
+}
+
+GlTextureCache::Entry* GlTextureCache::Find(const Texture* t) {
+    auto it = entries_.find(t);
+    if (it == entries_.end()) return nullptr;
+    auto life = it->second.life.lock();
+    if (life && life->object == t) return &it->second;
+    if (it->second.id) glDeleteTextures(1, &it->second.id);
+    entries_.erase(it);
+    return nullptr;
+}
+
+GLuint GlTextureCache::Get(const Texture* texture) {
+    if (!texture) return white_;
+    if (auto* rt = dynamic_cast<const RenderTexture*>(texture))
+        return Target(const_cast<RenderTexture&>(*rt)).color();
+    Entry* e = Find(texture);
+    if (e && (texture->pixels.empty() || e->revision == texture->revision)) return e->id ? e->id : white_;
+    if (e && e->id) glDeleteTextures(1, &e->id);
+    Entry fresh;
+    fresh.life = texture->Life();
+    fresh.revision = texture->revision;
+    if (!texture->pixels.empty() && texture->width > 0 && texture->height > 0 &&
+        texture->pixels.size() >= static_cast<size_t>(texture->width) * texture->height * 4) {
+        fresh.id = Upload(texture->width, texture->height, texture->pixels.data(), true);
+    } else if (!texture->filePath.empty()) {
+        int w = 0, h = 0, n = 0;
+        // Rows bottom-up, so uv (0, 0) is the image's bottom-left corner as on screen.
+        stbi_set_flip_vertically_on_load(1);
+        unsigned char* data = stbi_load(texture->filePath.c_str(), &w, &h, &n, 4);
+        if (data) {
+            fresh.id = Upload(w, h, data, true);
+            stbi_image_free(data);
+        } else {
+            Log::Warning("{}: cannot decode the image ({}); drawing it white", texture->filePath,
+                         stbi_failure_reason());
+        }
+    }
+    GLuint id = fresh.id;
+    entries_[texture] = std::move(fresh);
+    return id ? id : white_;
+}
+
+GlRenderTarget& GlTextureCache::Target(RenderTexture& texture) {
+    Entry* e = Find(&texture);
+    if (!e) {
+        Entry fresh;
+        fresh.life = texture.Life();
+        fresh.target = std::make_unique<GlRenderTarget>();
+        e = &(entries_[&texture] = std::move(fresh));
+    }
+    e->target->Ensure(texture.width, texture.height, texture.depth > 0);
+    return *e->target;
+}
+
+void GlTextureCache::Collect() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto life = it->second.life.lock();
+        if (!life || !life->object) {
+            if (it->second.id) glDeleteTextures(1, &it->second.id);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine
