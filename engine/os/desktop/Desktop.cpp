@@ -1,0 +1,118 @@
+// The desktop's frame hooks. A minimised window skips drawing and sleeps at the frame-rate target, so
+// the game keeps its time without burning a core; F11 (or Alt+Enter) toggles full screen; the
+// "screenshot" control (F9) saves the frame just drawn.
+#include "engine/os/desktop/Desktop.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/console/Console.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/os/Application.h"
+#include "engine/os/Screen.h"
+#include "engine/os/sdl/SdlInputSource.h"
+#include "engine/os/sdl/SdlMixerBackend.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/UIRoot.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+
+std::unique_ptr<Desktop> Desktop::Open(const WindowOptions& options, std::string& error) {
+    std::unique_ptr<Desktop> d(new Desktop());
+    d->window_ = SdlWindow::Open(options, error);
+    if (!d->window_) return nullptr;
+    try {
+        Graphics::SetBackend(std::make_unique<GlRenderBackend>());
+    } catch (const std::exception& e) {
+        error = std::string("cannot start the renderer: ") + e.what();
+        return nullptr;
+    }
+    Desktop* self = d.get();
+    d->input_ = std::make_shared<SdlInputSource>([self] { self->Pump(); });
+    Input::AddSource(d->input_);
+    AudioSystem::SetBackend(SdlMixerBackend::Open());
+    UIRoot::SetScreenSize(vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
+
+    d->inputHook_ = FrameLoop::AddHook(FramePhase::Input, [self] { self->Pump(); });
+    d->renderHook_ = FrameLoop::AddHook(FramePhase::Render, [self] { self->Render(); });
+    Console::SetHook("screenshot", [](const ConsoleHookCall& call) -> nlohmann::json {
+        std::string file = call.args.at(0).get<std::string>();
+        std::string why;
+        if (!Graphics::Screenshot(file, why)) throw std::runtime_error(why);
+        return {{"file", file}, {"width", Screen::width}, {"height", Screen::height}};
+    });
+    Log::Info("window {} x {} pixels, vsync {}", Screen::width, Screen::height,
+              d->window_->vsync() ? "on" : "off");
+    return d;
+}
+
+Desktop::~Desktop() {
+    Console::SetHook("screenshot", {});
+    if (inputHook_) FrameLoop::RemoveHook(inputHook_);
+    if (renderHook_) FrameLoop::RemoveHook(renderHook_);
+    if (input_) Input::RemoveSource(input_.get());
+    AudioSystem::SetBackend(nullptr);
+    // GPU objects go while the window's context still exists.
+    Graphics::SetBackend(nullptr);
+    input_.reset();
+    window_.reset();
+}
+
+void Desktop::Pump() {
+    SdlInputSource* input = input_.get();
+    SdlWindow& w = *window_;
+    w.PumpEvents([&](const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+            (e.key.keysym.sym == SDLK_F11 ||
+             (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+            toggleFullscreen_ = true;
+        if (input) input->Translate(e, w.drawableHeight(), w.pixelScale());
+    });
+    if (toggleFullscreen_) {
+        toggleFullscreen_ = false;
+        Screen::fullScreen = !w.fullscreen();
+    }
+    if (Screen::fullScreen != w.fullscreen()) w.SetFullscreen(Screen::fullScreen);
+    UIRoot::SetScreenSize(vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
+    if (w.closeRequested()) Application::Quit();
+}
+
+void Desktop::Render() {
+    if (window_->minimized()) {
+        limiter_.Wait(Application::targetFrameRate > 0 ? Application::targetFrameRate : 30);
+        return;
+    }
+    Graphics::RenderFrame();
+    if (Input::GetActionDown("screenshot")) {
+        std::string file = NextScreenshotName();
+        Image image;
+        std::string why;
+        if (Graphics::backend().Capture(image, why) && image.WritePng(file, why))
+            Log::Info("saved {}", file);
+        else
+            Log::Warning("cannot save a screenshot: {}", why);
+    }
+    window_->Swap();
+    limiter_.Wait(Application::targetFrameRate);
+}
+
+void Desktop::Run() {
+    while (!Application::quitRequested())
+        FrameLoop::RunFrame();
+}
+
+std::string Desktop::NextScreenshotName() {
+    for (int i = 1;; ++i) {
+        std::string name = "screenshot" + std::to_string(i) + ".png";
+        std::error_code ec;
+        if (!std::filesystem::exists(name, ec)) return name;
+    }
+}
+
+} // namespace engine
