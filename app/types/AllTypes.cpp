@@ -9,11 +9,13 @@
 #include "engine/input/InputConsole.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsConsole.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/StateConsoleHooks.h"
 #include "game/state/StateTypes.h"
+#include "kits/sky/SkyTypes.h"
 
 namespace app {
 
@@ -24,6 +26,8 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterTweenTypes(registry);
     engine::RegisterAudioTypes(registry);
     engine::RegisterPhysicsTypes(registry);
+    engine::RegisterRenderTypes(registry);
+    kits::RegisterSkyTypes(registry);
     game::RegisterStateTypes(registry);
 }
 
