@@ -1,5 +1,5 @@
-// Until the window exists every run is headless: the same loop, scenes and content, with a fixed
-// frame time so a script always gives the same answers.
+// The game process. Headless runs use a fixed frame time so a script always gives the same answers;
+// windowed runs (MotoWindowed.cpp) use the wall clock.
 #include "app/moto/MotoApp.h"
 
 #include "app/moto/SandboxTypes.h"
@@ -65,7 +65,14 @@ int MotoApp::Run() {
         Shutdown();
         return 1;
     }
-    int code = options_.script.empty() ? RunDemo() : RunScript(options_.script == "-" ? std::cin : file);
+    int code = 0;
+    if (!options_.script.empty()) code = RunScript(options_.script == "-" ? std::cin : file);
+    // A windowed game goes on after its script until the player closes the window.
+    if (options_.headless) {
+        if (options_.script.empty()) code = RunDemo();
+    } else if (code == 0) {
+        code = RunWindowed();
+    }
     Shutdown();
     return code;
 }
@@ -78,10 +85,9 @@ bool MotoApp::Start() {
                      content.c_str());
         return false;
     }
-    if (!options_.headless) Log::Info("this build has no window yet; running headless");
-
     Random::Seed(options_.seed);
     FrameLoop::SetClock(std::make_unique<FixedStepClock>(options_.dt));
+    if (!options_.headless && !OpenWindow()) return false;
     TypeRegistry& registry = TypeRegistry::Global();
     app::RegisterAllTypes(registry);
     app::InstallAllModules();
@@ -138,6 +144,7 @@ void MotoApp::Shutdown() {
     // Objects go first, so what their OnDestroy writes is still saved.
     Scene::ResetAll();
     if (commitHook_) FrameLoop::RemoveHook(commitHook_);
+    CloseWindow();
     Prefs::Close();
 }
 

@@ -29,7 +29,11 @@ std::string UsageText() {
            "  --script FILE|-     run console commands from FILE (- for standard input), one JSON answer\n"
            "                      per command on standard output; logs go to standard error\n"
            "  --strict            stop at the first failed command, with exit code 1\n"
-           "  --scene NAME        the scene to start in (default Sandbox)\n"
+           "  --scene NAME        the scene to start in (default Sandbox headless, RenderDemo windowed)\n"
+           "  --width N           window width in pixels (default 1280)\n"
+           "  --height N          window height in pixels (default 720)\n"
+           "  --fullscreen        start in full screen (F11 toggles it)\n"
+           "  --no-vsync          do not wait for the display's refresh\n"
            "  --seconds S         length of a headless run without a script (default 3)\n"
            "  --save PATH         the save file (default $XDG_DATA_HOME/moto/save.db)\n"
            "  --memory-save       keep saves in memory only\n"
@@ -73,6 +77,17 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--strict") {
             if (flag()) break;
             o.strict = true;
+        } else if (arg == "--fullscreen" || arg == "--no-vsync") {
+            if (flag()) break;
+            (arg == "--fullscreen" ? o.fullscreen : o.vsync) = arg == "--fullscreen";
+        } else if (arg == "--width" || arg == "--height") {
+            if (!takeValue()) break;
+            double d;
+            if (!ParseDouble(value, d) || d < 64 || d > 16384 || d != std::floor(d)) {
+                parsed.error = arg + " needs a whole number of pixels from 64 to 16384";
+                break;
+            }
+            (arg == "--width" ? o.width : o.height) = static_cast<int>(d);
         } else if (arg == "--help" || arg == "-h") {
             if (flag()) break;
             o.help = true;
@@ -86,6 +101,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
              : arg == "--save"    ? o.savePath
              : arg == "--content" ? o.contentDir
                                   : o.scene) = value;
+            if (arg == "--scene") o.sceneGiven = true;
         } else if (arg == "--dt" || arg == "--seconds") {
             if (!takeValue()) break;
             double d;

@@ -16,6 +16,12 @@ struct MotoOptions {
     uint32_t seed = 1;
     bool strict = false;
     std::string scene = "Sandbox";
+    bool sceneGiven = false; // windowed runs start in the demo scene unless --scene names one
+    // The window (ignored headless).
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
     double seconds = 3; // length of a headless run without a script
     bool help = false;
 };
