@@ -229,7 +229,7 @@ TEST_F(MotoBinary, SavesOutliveTheProcess) {
 }
 
 TEST_F(MotoBinary, WithoutAScriptItRunsTheSandboxAndSaysWhatHappened) {
-    Outcome o = Run({"--memory-save", "--seconds", "1"});
+    Outcome o = Run({"--headless", "--scene", "Sandbox", "--memory-save", "--seconds", "1"});
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_THAT(o.out, HasSubstr("Sandbox"));
     EXPECT_THAT(o.out, HasSubstr("62 frames")); // two to load and start, then 60 of 1/60 s
