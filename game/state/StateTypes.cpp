@@ -3,11 +3,14 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/state/AssemblyTypes.h"
 #include "game/state/GameEventType.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include "game/state/UpdateGame.h"
-#include "game/state/VehicleControllerContract.h"
+#include "game/state/CarCollision.h"
+#include "game/state/VehicleController.h"
+#include "kits/vehicle/VehicleTypes.h"
 
 namespace game {
 
@@ -153,9 +156,12 @@ void RegisterStateTypes(engine::TypeRegistry& registry) {
                                                    {"FreeMoney", GameEventType::FreeMoney},
                                                    {"DragRace", GameEventType::DragRace}});
     registry.Register<StockCarProperties>("StockCarProperties");
-    registry.Register<VehicleControllerContract>("VehicleControllerContract");
+    kits::RegisterVehicleTypes(registry);
+    registry.Register<VehicleController>("VehicleController");
+    registry.Register<CarCollision>("CarCollision");
     registry.Register<UpdateGame>("UpdateGame");
     registry.Register<TheManager>("TheManager");
+    RegisterAssemblyTypes(registry);
 }
 
 } // namespace game

@@ -20,10 +20,14 @@ class AudioSource;
 class Light;
 } // namespace engine
 
+namespace kits {
+class VehicleCamera;
+}
+
 namespace game {
 
 class StockCarProperties;
-class VehicleControllerContract;
+class VehicleController;
 class CarCollision;
 class CarKeeper;
 class PartKeeperSimple;
@@ -52,9 +56,9 @@ public:
     static inline float normalizedTorque = 0, normalizedHandling = 0, normalizedOffroad = 0;
 
     // --- The assembled vehicle and the current scene; valid while that scene is loaded.
-    static inline engine::Ref<VehicleControllerContract> vehicleController;
+    static inline engine::Ref<VehicleController> vehicleController;
     static inline engine::Ref<engine::GameObject> carObject;
-    static inline engine::Ref<engine::Behaviour> vehicleCamera; // the kit's chase-camera rig
+    static inline engine::Ref<kits::VehicleCamera> vehicleCamera; // the kit's chase-camera rig
     static inline engine::Ref<CarCollision> carCollision;
     static inline engine::Ref<CarKeeper> carKeeper;
     static inline engine::Ref<engine::Camera> mainGamePlayCam;
@@ -141,6 +145,26 @@ public:
     static void PositionTweener(engine::GameObject* obj);
     static void RotationTweener(engine::GameObject* obj);
     static void ColorTweener(engine::GameObject* obj);
+
+    // --- Vehicle assembly (TheManager_Assembly.cpp and its neighbours).
+    // The whole ridden vehicle at a start point: materials, colours, camera rig, vehicle, body parts,
+    // performance, flare pivots (TheManager_Assembly.cpp).
+    static void CreateCarForGamePlay(engine::Transform* start);
+    // Only the body parts, for a menu scene.
+    static void CreateCarForMenu(engine::Transform* partsPosition, bool getCar);
+    static void InstantiateVehicleCamera();
+    static void InstantiateCarTemplate(engine::Transform* start);
+    static void InstantiateCarPartsSimple(engine::Transform* partsPosition);
+    static void InstantiateBodyParts(bool menu);
+    static void SetCarPerformance();
+    static void RepairCarBody();
+    static void EnableCarSounds(bool enabled);
+    // The shared materials and the saved look written into them (TheManager_Materials.cpp).
+    static void GetMaterials();
+    static void SetPartColors();
+    // Brake light and flares (TheManager_Lights.cpp).
+    static void SetBrakeMaterial(float emission);
+    static void SetActiveLensFlares(bool active);
 
     static void Describe(engine::TypeInfo<TheManager>& t);
 };

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleControllerContract.h"
+#include "game/state/VehicleController.h"
 
 #include <cmath>
 #include <cstdint>
@@ -95,7 +95,7 @@ bool TheManager::shouldRewardedVideoEnabled() {
 
 void TheManager::RefillNOSTank() {
     // Buttons that refill can be pressed while no vehicle is assembled (garage); there is nothing to fill.
-    if (vehicleController) vehicleController->SetNoS(maxNosTank);
+    if (vehicleController) vehicleController->NoS = maxNosTank;
 }
 
 } // namespace game

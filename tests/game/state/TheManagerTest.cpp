@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/state/SavedKeys.h"
-#include "game/state/VehicleControllerContract.h"
+#include "game/state/VehicleController.h"
 #include "tests/game/state/StateTest.h"
 
 #include <limits>
@@ -136,20 +136,14 @@ TEST_F(TheManagerTest, SettingsReaders) {
     EXPECT_EQ(TheManager::currentGearShiftingType(), 1);
 }
 
-class FakeController : public VehicleControllerContract {
-public:
-    float NoS() const override { return nos; }
-    void SetNoS(float amount) override { nos = amount; }
-    float nos = 12;
-};
-
 TEST_F(TheManagerTest, RefillFillsTheTankOfTheVehicleThereIs) {
     TheManager::RefillNOSTank(); // no vehicle: nothing to do, and no crash
     auto* car = engine::GameObject::Create("car");
-    auto* controller = car->AddComponent<FakeController>();
+    auto* controller = car->AddComponent<VehicleController>();
+    controller->NoS = 12;
     TheManager::vehicleController = controller;
     TheManager::RefillNOSTank();
-    EXPECT_EQ(controller->nos, 100);
+    EXPECT_EQ(controller->NoS, 100);
     engine::Scene::Current().DestroyImmediate(car);
     EXPECT_FALSE(TheManager::vehicleController);
     TheManager::RefillNOSTank();

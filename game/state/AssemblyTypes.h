@@ -1,0 +1,14 @@
+// Registers the vehicle assembly's records, editors and scene starters, adds the assembly operations
+// and fields to TheManager's description, and declares the resources the assembly loads by name.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+// After RegisterStateTypes: it extends TheManager's registration.
+void RegisterAssemblyTypes(engine::TypeRegistry& registry);
+
+} // namespace game

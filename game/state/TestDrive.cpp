@@ -1,0 +1,70 @@
+// TestDrive: the controls table to the controller's inputs, the camera switch, the reset and the brake
+// lights, each written only on a change of the controls.
+#include "game/state/TestDrive.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/state/CarKeeper.h"
+#include "game/state/TheManager.h"
+#include "game/state/VehicleController.h"
+#include "kits/vehicle/VehicleCamera.h"
+
+#include <cmath>
+
+namespace game {
+
+using namespace engine;
+
+void TestDrive::Start() {
+    // The test arena has no session cameras: the rig's own views use the vehicle's mounts.
+    kits::VehicleCamera* rig = TheManager::vehicleCamera.get();
+    CarKeeper* keeper = TheManager::carKeeper.get();
+    if (rig && keeper) {
+        rig->firstPersonMount = keeper->insideCameraTransform;
+        rig->wheelMount = keeper->hoodCameraTransform;
+    }
+    TheManager::SetBrakeMaterial(TheManager::brakeLightsOnDefaultEmmision);
+}
+
+void TestDrive::Update() {
+    VehicleController* c = TheManager::vehicleController.get();
+    if (!c) return;
+    auto changed = [](float value, float& last, float& input) {
+        if (std::abs(value - last) < 1e-4f) return;
+        last = value;
+        input = value;
+    };
+    float target = Input::GetActionValue("steerRight") - Input::GetActionValue("steerLeft");
+    steer_ = MoveTowards(steer_, target, steerSpeed * Time::deltaTime);
+    float brake = Input::GetActionValue("brake");
+    float oldBrake = lastBrake_;
+    changed(Input::GetActionValue("gas"), lastGas_, c->gasInput);
+    changed(brake, lastBrake_, c->brakeInput);
+    changed(steer_, lastSteer_, c->steerInput);
+    changed(Input::GetActionValue("handbrake"), lastHandbrake_, c->handbrakeInput);
+    changed(Input::GetAction("nitrous") ? 2.0f : 1.0f, lastBoost_, c->boostInput);
+    if ((brake > 0) != (oldBrake > 0)) {
+        TheManager::SetBrakeMaterial(brake > 0 ? 1.0f : TheManager::brakeLightsOnDefaultEmmision);
+        TheManager::SetActiveLensFlares(brake > 0);
+    }
+    if (Input::GetActionDown("camera"))
+        if (kits::VehicleCamera* rig = TheManager::vehicleCamera.get()) rig->ChangeCamera();
+    if (Input::GetActionDown("reset")) ResetCar();
+}
+
+void TestDrive::ResetCar() {
+    GameObject* car = TheManager::carObject.get();
+    Transform* start = TheManager::carStartTransform.get();
+    if (!car || !start) return;
+    car->transform()->SetPosition(start->position() + vec3(0, resetHeight, 0));
+    car->transform()->SetRotation(start->rotation());
+    if (auto* rb = car->GetComponent<Rigidbody>()) {
+        rb->SetVelocity(vec3(0));
+        rb->SetAngularVelocity(vec3(0));
+    }
+}
+
+} // namespace game

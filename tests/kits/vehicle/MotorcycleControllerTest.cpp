@@ -1,0 +1,134 @@
+// The motorcycle controller on a built-in rig: standing still, accelerating to its top speed with more
+// torque giving more pace, braking within the tyres' limit, steering and gears.
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "kits/vehicle/MotorcycleController.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+using kits::MotorcycleController;
+
+namespace {
+
+class MotorcycleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Scene::ResetAll();
+        FrameLoop::ClearHooks();
+        FrameLoop::SetClock(std::make_unique<FixedStepClock>(0.02));
+        Physics::SetGravity({0, -9.81f, 0});
+        InstallPhysics();
+        // A road 6 km long, in tiles (one box that long would be a poor fit for a physics engine).
+        for (int i = -1; i < 30; ++i) {
+            GameObject* ground = GameObject::Create("Ground");
+            ground->transform()->SetPosition({0, -0.5f, i * 200.0f});
+            ground->AddComponent<BoxCollider>()->size = {200, 1, 200};
+        }
+    }
+    void TearDown() override { Scene::ResetAll(); }
+
+    MotorcycleController* Bike(float torque, float maxspeed) {
+        GameObject* g = GameObject::Create("Bike");
+        g->transform()->SetPosition({0, 0.6f, 0});
+        g->AddComponent<BoxCollider>()->size = {0.4f, 0.4f, 1.6f};
+        Rigidbody* rb = g->AddComponent<Rigidbody>();
+        rb->mass = 220;
+        rb->drag = 0.01f;
+        rb->angularDrag = 2;
+        rb->sleepThreshold = 0;
+        auto* c = g->AddComponent<MotorcycleController>();
+        c->engineTorque = torque;
+        c->maxspeed = maxspeed;
+        for (int i = 0; i < 2; ++i) {
+            GameObject* w = Scene::Current().Create(i == 0 ? "Front" : "Rear", g->transform());
+            w->transform()->localPosition = {0, -0.2f, i == 0 ? 0.75f : -0.75f};
+            WheelCollider* wc = w->AddComponent<WheelCollider>();
+            wc->radius = 0.32f;
+            wc->mass = 15;
+            wc->suspensionDistance = 0.2f;
+            wc->suspensionSpring = {30000, 3000, 0.5f};
+            (i == 0 ? c->frontWheelCollider : c->rearWheelCollider) = wc;
+        }
+        return c;
+    }
+    static void Seconds(float s) { FrameLoop::RunFrames(static_cast<int>(s / 0.02f + 0.5f)); }
+    // Seconds of full throttle until the speed reaches `kmh` (or the limit).
+    static float TimeTo(MotorcycleController* c, float kmh, float limit = 60) {
+        c->gasInput = 1;
+        for (float t = 0; t < limit; t += 0.02f) {
+            FrameLoop::RunFrame();
+            if (c->speed >= kmh) return t;
+        }
+        return limit;
+    }
+};
+
+} // namespace
+
+TEST_F(MotorcycleTest, StandsStillAtRest) {
+    MotorcycleController* c = Bike(1500, 200);
+    Seconds(1);
+    vec3 start = c->transform()->position();
+    Seconds(10);
+    EXPECT_LT(glm::length(c->transform()->position() - start), 0.01f);
+    EXPECT_LT(std::abs(EulerAngles(c->transform()->rotation()).z - 0), 0.5f) << "upright";
+    EXPECT_LT(c->speed, 0.1f);
+}
+
+TEST_F(MotorcycleTest, MoreTorqueIsQuickerAndTopSpeedHolds) {
+    MotorcycleController* slow = Bike(1100, 150);
+    float slowTime = TimeTo(slow, 100);
+    Scene::ResetAll();
+    SetUp();
+    MotorcycleController* fast = Bike(2400, 260);
+    float fastTime = TimeTo(fast, 100);
+    EXPECT_LT(fastTime, slowTime) << slowTime << " s against " << fastTime << " s";
+    RecordProperty("zeroTo100Starter", std::to_string(slowTime));
+    RecordProperty("zeroTo100Superbike", std::to_string(fastTime));
+    EXPECT_LT(slowTime, 15) << "the starter still gets to 100 km/h";
+    // Held flat out, the speed settles at the limit within 3 %.
+    Seconds(40);
+    EXPECT_NEAR(fast->speed, 260, 0.03f * 260) << "gear " << fast->currentGear;
+    EXPECT_EQ(fast->currentGear, fast->totalGears() - 1);
+}
+
+TEST_F(MotorcycleTest, BrakesWithinTheTyresLimit) {
+    MotorcycleController* c = Bike(2400, 260);
+    TimeTo(c, 101);
+    c->gasInput = 0;
+    c->brakeInput = 1;
+    float v = c->speed / 3.6f;
+    vec3 from = c->transform()->position();
+    for (int i = 0; i < 1500 && c->speed > 0.5f; ++i) FrameLoop::RunFrame();
+    float distance = glm::length(c->transform()->position() - from);
+    float mu = c->frontWheelCollider->forwardFriction.Peak(), g = 9.81f;
+    float limit = v * v / (2 * mu * g);
+    EXPECT_GE(distance, limit * 0.98f);
+    EXPECT_LE(distance, 2 * limit) << "from " << v << " m/s with mu " << mu;
+    RecordProperty("brakingOverFrictionLimit", std::to_string(distance / limit));
+}
+
+TEST_F(MotorcycleTest, SteersAndReverses) {
+    MotorcycleController* c = Bike(1500, 200);
+    TimeTo(c, 40);
+    c->steerInput = 1;
+    float yaw0 = c->transform()->eulerAngles().y;
+    Seconds(1);
+    EXPECT_GT(DeltaAngle(yaw0, c->transform()->eulerAngles().y), 10) << "full right turns right";
+    c->steerInput = 0;
+    c->gasInput = 0;
+    c->brakeInput = 1;
+    Seconds(6);
+    EXPECT_EQ(c->direction, -1) << "held brake at a stop goes into reverse";
+    Seconds(2);
+    float backward = -glm::dot(c->rigid()->velocity(), c->transform()->forward()) * 3.6f;
+    EXPECT_GT(backward, 3);
+    EXPECT_LE(backward, c->maxReverseSpeed + 1);
+}
