@@ -61,7 +61,9 @@ void PartKeeperSimple::Describe(TypeInfo<PartKeeperSimple>& t) {
         .Field("wheelPositions", &PartKeeperSimple::wheelPositions);
 }
 
-void PartKeeper::Describe(TypeInfo<PartKeeper>& t) { t.Field("wheelPositions", &PartKeeper::wheelPositions); }
+void PartKeeper::Describe(TypeInfo<PartKeeper>& t) {
+    t.Field("wheelPositions", &PartKeeper::wheelPositions);
+}
 
 void RestartCarPositions::Describe(TypeInfo<RestartCarPositions>& t) {
     t.Field("restartPositions", &RestartCarPositions::restartPositions);
@@ -188,7 +190,9 @@ void RegisterAssemblyTypes(engine::TypeRegistry& registry) {
     registry.Register<ArenaManager>("ArenaManager");
     registry.Register<PerformanceManager>("PerformanceManager");
     registry.Register<TestDrive>("TestDrive");
-    DescribeAssembly(registry.Register<TheManager>("TheManager"));
+    // Registration may run once per test; the fields must not be added twice.
+    auto& manager = registry.Register<TheManager>("TheManager");
+    if (!manager.FindMethod("CreateCarForGamePlay")) DescribeAssembly(manager);
     DeclareResources();
 }
 

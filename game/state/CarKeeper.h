@@ -16,7 +16,7 @@ namespace game {
 class CarKeeper : public engine::Component {
 public:
     engine::Ref<engine::Transform> hoodCameraTransform, insideCameraTransform; // inside one has a joint
-    engine::Ref<engine::GameObject> wheelTransforms; // holder of the wheel meshes
+    engine::Ref<engine::GameObject> wheelTransforms;                           // holder of the wheel meshes
     engine::Ref<engine::GameObject> shadowProjector; // replaced by the underglow when it is on
     engine::Ref<engine::GameObject> ledProjector;    // the underglow once made
     bool updateEnginePitch = false;

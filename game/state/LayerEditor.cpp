@@ -11,7 +11,8 @@ using namespace engine;
 namespace {
 void SetLayerRecursively(Transform* t, int layer) {
     t->gameObject()->layer = layer;
-    for (Transform* child : t->children()) SetLayerRecursively(child, layer);
+    for (Transform* child : t->children())
+        SetLayerRecursively(child, layer);
 }
 } // namespace
 
@@ -23,6 +24,8 @@ void LayerEditor::Start() {
     if (!callManually && useStart) EditLayers();
 }
 
-void LayerEditor::EditLayers() { SetLayerRecursively(transform(), layerNo); }
+void LayerEditor::EditLayers() {
+    SetLayerRecursively(transform(), layerNo);
+}
 
 } // namespace game

@@ -15,7 +15,7 @@ namespace game {
 
 class PartKeeperSimple : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> partsParentPosition;           // parent of the body parts
+    engine::Ref<engine::GameObject> partsParentPosition;         // parent of the body parts
     std::vector<engine::Ref<engine::GameObject>> wheelPositions; // wheel mounting points
 
     static void Describe(engine::TypeInfo<PartKeeperSimple>& t);

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void PerformanceManager::Awake() { TheManager::CreateCarForMenu(carPosition.get(), true); }
+void PerformanceManager::Awake() {
+    TheManager::CreateCarForMenu(carPosition.get(), true);
+}
 
 } // namespace game

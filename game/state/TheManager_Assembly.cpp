@@ -1,5 +1,6 @@
 // Building the player's motorcycle: the full assembly for a ride (camera rig, vehicle, body parts,
 // performance, flare pivots) and the body parts alone for a menu scene.
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
-#include "engine/audio/AudioSource.h"
 #include "game/state/CarCatalogue.h"
 #include "game/state/CarCollision.h"
 #include "game/state/CarKeeper.h"
@@ -54,8 +54,10 @@ void TheManager::CreateCarForGamePlay(Transform* start) {
         if (vehicleCamera) vehicleCamera->transform()->SetRotation(start->rotation());
     }
     VehicleController* controller = vehicleController.get();
-    if (controller->frontWheelCollider) stockFrontPositionX = controller->frontWheelCollider->transform()->localPosition.x;
-    if (controller->rearWheelCollider) stockRearPositionX = controller->rearWheelCollider->transform()->localPosition.x;
+    if (controller->frontWheelCollider)
+        stockFrontPositionX = controller->frontWheelCollider->transform()->localPosition.x;
+    if (controller->rearWheelCollider)
+        stockRearPositionX = controller->rearWheelCollider->transform()->localPosition.x;
     Scene& scene = Scene::Current();
     Transform* parts = currentPartsPosition ? currentPartsPosition->transform() : carObject->transform();
     GameObject* head = scene.Create("HeadLensPivot", parts);
@@ -139,7 +141,8 @@ void TheManager::InstantiateCarTemplate(Transform* start) {
     VehicleController* controller = vehicleController.get();
     if (controller && controller->rearWheelCollider) {
         vec3 rearWheel = controller->rearWheelCollider->transform()->position();
-        if (GameObject* dust = Spawn("Misc/WheelSandDefault", {root->position().x, rearWheel.y, rearWheel.z}, root)) {
+        if (GameObject* dust =
+                Spawn("Misc/WheelSandDefault", {root->position().x, rearWheel.y, rearWheel.z}, root)) {
             controller->offroadDust = dust;
             dust->SetActive(false); // it shows while a wheel is on sand
         }
@@ -227,7 +230,8 @@ void TheManager::RepairCarBody() {
 
 void TheManager::EnableCarSounds(bool enabled) {
     if (!carObject) return;
-    for (AudioSource* source : carObject->GetComponentsInChildren<AudioSource>(true)) source->SetEnabled(enabled);
+    for (AudioSource* source : carObject->GetComponentsInChildren<AudioSource>(true))
+        source->SetEnabled(enabled);
 }
 
 } // namespace game

@@ -27,7 +27,9 @@ namespace {
 
 // A saved value, or the factory one when the vehicle has no saved look yet (a ride started before the
 // garage ever wrote its keys): a missing colour would otherwise read as transparent black.
-template <class K, class T> T SavedOr(const K& key, T factory) { return key.Exists() ? key.Get() : factory; }
+template <class K, class T> T SavedOr(const K& key, T factory) {
+    return key.Exists() ? key.Get() : factory;
+}
 
 } // namespace
 
@@ -44,7 +46,8 @@ void TheManager::SetPartColors() {
         Color body = SavedOr(keys::CurrentBodyColor(id), stock.stockColor);
         carMainMaterial->color = vinylID != "000" ? SavedOr(keys::CurrentVinylColor(id), body) : body;
         carMainMaterial->SetFloat("_Glossiness",
-                                  SavedOr(keys::CurrentBodySoftness(id), stock.stockBodySoftness) * softnessMultiplier);
+                                  SavedOr(keys::CurrentBodySoftness(id), stock.stockBodySoftness) *
+                                      softnessMultiplier);
         carMainMaterial->SetFloat("_Metallic", SavedOr(keys::CurrentBodyMetallic(id), paintMetallic));
     }
     if (rimMat) {
@@ -53,7 +56,8 @@ void TheManager::SetPartColors() {
         rimMat->SetFloat("_Metallic", SavedOr(keys::CurrentRimMetallic(id), stock.stockRimMetallic));
     }
     if (caliperMat) caliperMat->SetFloat("_Metallic", keys::CurrentCaliperMetallic(id).Get());
-    if (carLedMat && keys::CarLedEnabled(id).Get() == 1) carLedMat->color = keys::CurrentCarLedColor(id).Get();
+    if (carLedMat && keys::CarLedEnabled(id).Get() == 1)
+        carLedMat->color = keys::CurrentCarLedColor(id).Get();
 }
 
 } // namespace game

@@ -1,0 +1,231 @@
+// The vehicle assembly on the real content: every motorcycle assembled on TestTrack stands and rides,
+// the camera distance setting, the flares forward and in reverse, the underglow in place of the
+// shadow, the brake light, the vinyl and colour rules, and the performance table on a real template.
+#include "app/types/AllTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Asset.h"
+#include "engine/content/Prefab.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Light.h"
+#include "engine/render/Projector.h"
+#include "game/state/CarCatalogue.h"
+#include "game/state/CarKeeper.h"
+#include "game/state/FrontLens.h"
+#include "game/state/SavedValues.h"
+#include "game/state/TheManager.h"
+#include "game/state/VehicleController.h"
+#include "kits/vehicle/VehicleCamera.h"
+#include "tests/support/HeadlessFixture.h"
+
+#include <cmath>
+
+using namespace engine;
+using game::TheManager;
+
+namespace {
+
+class TestTrackAssembly : public testsupport::HeadlessFixture {
+protected:
+    void RegisterTypes(TypeRegistry& r) override { app::RegisterAllTypes(r); }
+    void SetUp() override {
+        Prefs::OpenMemory();
+        HeadlessFixture::SetUp();
+        InstallPhysics();
+        Input::Install();
+        TheManager::currentPlayerName.clear();
+        TheManager::menu = TheManager::driftMode = TheManager::dontApplyDownforce = false;
+    }
+    void TearDown() override {
+        HeadlessFixture::TearDown();
+        Prefs::Close();
+    }
+    void Ride(const std::string& carID) {
+        Prefs::SetString("CurrentCarID", carID);
+        LoadScene("TestTrack");
+    }
+    static game::VehicleController* bike() { return TheManager::vehicleController.get(); }
+    // The rig's own height, before the distance setting scales it.
+    static float RigHeight() {
+        GameObject* rig = Instantiate(*Resources::Load<Prefab>("ChaseCamera"));
+        float h = rig->GetComponent<kits::VehicleCamera>()->TPSHeight;
+        Scene::Current().DestroyImmediate(rig);
+        return h;
+    }
+};
+
+TEST_F(TestTrackAssembly, EveryBikeStandsOnBothWheelsAndRides) {
+    for (const char* id : {"010", "020", "030", "040", "050", "060"}) {
+        Ride(id);
+        ASSERT_TRUE(bike()) << id;
+        Seconds(2);
+        vec3 rest = TheManager::carObject->transform()->position();
+        Seconds(3);
+        // Not rolling away or sinking (the controller's own tests hold it to a centimetre in 10 s on
+        // their rig).
+        EXPECT_LT(glm::length(TheManager::carObject->transform()->position() - rest), 0.1f)
+            << id << " at rest";
+        EXPECT_NEAR(TheManager::carObject->transform()->position().y, 0, 0.05f) << id << " on its wheels";
+        EXPECT_TRUE(bike()->frontWheelCollider->isGrounded() && bike()->rearWheelCollider->isGrounded())
+            << id;
+        vec3 up = TheManager::carObject->transform()->up();
+        EXPECT_GT(up.y, std::cos(glm::radians(2.0f))) << id << " upright";
+        bike()->gasInput = 1;
+        Seconds(4);
+        EXPECT_GT(bike()->speed, 40) << id << " under full throttle";
+        EXPECT_TRUE(bike()->frontWheelCollider->isGrounded() && bike()->rearWheelCollider->isGrounded())
+            << id;
+    }
+}
+
+TEST_F(TestTrackAssembly, PartsLightsAndEffectsAreWhereTheRideNeedsThem) {
+    Ride("010");
+    game::CarKeeper* keeper = TheManager::carKeeper.get();
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(TheManager::vehicleCamera->playerCar.get(), TheManager::carObject->transform()->Find("c"));
+    // Body parts on layer 9, so the shadow projector (which ignores it) never lands on the bike.
+    for (Transform* t :
+         {TheManager::currentPartsPosition->transform(), keeper->frontSteerParent->transform()})
+        EXPECT_EQ(t->gameObject()->layer, 9) << t->gameObject()->name;
+    // The head lamp: under the chassis, centred, tilted down; on this bike it turns with the bar.
+    ASSERT_TRUE(TheManager::headLight);
+    Transform* lamp = TheManager::headLightsParent->transform();
+    EXPECT_EQ(lamp->gameObject()->name, "HeadLight");
+    EXPECT_TRUE(lamp->IsChildOf(keeper->frontSteerParent->transform())) << "headLightSteer";
+    EXPECT_TRUE(TheManager::headLensFlares->transform()->IsChildOf(keeper->frontSteerParent->transform()));
+    // The flare pivots 4.5 m ahead of and behind the body parts.
+    EXPECT_EQ(game::FrontLens::pivot.get(), keeper->headLensPivot.get());
+    EXPECT_NEAR(keeper->headLensPivot->localPosition.z, 4.5f, 1e-5f);
+    EXPECT_NEAR(keeper->rearLensPivot->localPosition.z, -4.5f, 1e-5f);
+    // Off-road sound and dust: children of the vehicle, hidden on asphalt; the needles found.
+    ASSERT_TRUE(TheManager::offroadAudioSource);
+    EXPECT_FALSE(TheManager::offroadAudioSource->gameObject()->activeSelf());
+    ASSERT_TRUE(bike()->offroadDust);
+    EXPECT_TRUE(bike()->offroadDust->transform()->IsChildOf(TheManager::carObject->transform()));
+    EXPECT_TRUE(TheManager::skidMat);
+    EXPECT_TRUE(bike()->speedArrow && bike()->rpmArrow);
+    EXPECT_EQ(bike()->speedArrow->parent(), keeper->speedNeedle->transform());
+    // The arena's ground materials reach the controller.
+    EXPECT_EQ(bike()->dirtRoadMaterial, Resources::Load<PhysicMaterial>("PhysicMaterials/DirtRoad"));
+    EXPECT_TRUE(bike()->terrainMaterial);
+}
+
+TEST_F(TestTrackAssembly, CameraDistanceFollowsTheStoredMultiplier) {
+    struct Case {
+        bool stored;
+        float m, distance, height; // factors of stockCarViewDistance and of the rig's own height
+    };
+    // An unset multiplier reads as its first-start value 1 (0 would put the camera ahead of the bike).
+    for (Case c :
+         {Case{true, 1, 1.195f, 1.006f}, Case{true, 0.87f, 1, 0.98f}, Case{false, 0, 1.195f, 1.006f}}) {
+        if (c.stored)
+            Prefs::SetFloat("CarViewDistanceMultiplier", c.m);
+        else
+            Prefs::DeleteKey("CarViewDistanceMultiplier");
+        Ride("040");
+        float stock = game::CarCatalogue::Load("040")->stockCarViewDistance;
+        EXPECT_NEAR(TheManager::vehicleCamera->TPSDistance, stock * c.distance, 1e-4f) << c.m;
+        EXPECT_NEAR(TheManager::vehicleCamera->TPSHeight, RigHeight() * c.height, 1e-4f) << c.m;
+    }
+}
+
+TEST_F(TestTrackAssembly, BrakeFlaresGoingForwardReversingFlaresGoingBack) {
+    Ride("020");
+    EXPECT_FALSE(TheManager::brakeLensFlares->activeSelf());
+    EXPECT_FALSE(TheManager::reverseLensFlares->activeSelf());
+    EXPECT_FALSE(TheManager::headLensFlares->activeSelf());
+    struct Case {
+        int direction;
+        bool active, brake, reverse;
+    };
+    for (Case c : {Case{1, true, true, false}, Case{-1, true, false, true}, Case{-1, false, false, false},
+                   Case{1, false, false, false}}) {
+        bike()->direction = c.direction;
+        TheManager::SetActiveLensFlares(c.active);
+        EXPECT_EQ(TheManager::brakeLensFlares->activeSelf(), c.brake) << c.direction << " " << c.active;
+        EXPECT_EQ(TheManager::reverseLensFlares->activeSelf(), c.reverse) << c.direction << " " << c.active;
+    }
+    TheManager::SetBrakeMaterial(0.5f);
+    EXPECT_FLOAT_EQ(TheManager::brakeLightMat->GetFloat("_Intensity"), 1);
+    EXPECT_EQ(TheManager::brakeLightMat, Resources::Load<Material>("BrakeLightMaterials/020"));
+}
+
+TEST_F(TestTrackAssembly, UnderglowReplacesTheShadowWithALargerProjector) {
+    for (bool led : {false, true}) {
+        Prefs::SetInt("050CarLedEnabled", led ? 1 : 0);
+        game::SavedValues::SetColor("050CurrentCarLedColor", {0.2f, 1, 0.4f, 1});
+        Ride("050");
+        Frames(1); // the replaced shadow is gone at the end of a frame
+        game::CarKeeper* keeper = TheManager::carKeeper.get();
+        auto projectors = TheManager::carObject->GetComponentsInChildren<Projector>(true);
+        ASSERT_EQ(projectors.size(), 1u) << "led " << led;
+        if (!led) {
+            EXPECT_TRUE(keeper->shadowProjector);
+            EXPECT_FALSE(keeper->ledProjector);
+            EXPECT_NE(projectors[0]->material, TheManager::carLedMat);
+            continue;
+        }
+        EXPECT_FALSE(keeper->shadowProjector);
+        ASSERT_TRUE(keeper->ledProjector);
+        EXPECT_EQ(projectors[0]->gameObject(), keeper->ledProjector.get());
+        EXPECT_EQ(projectors[0]->material, TheManager::carLedMat);
+        EXPECT_NEAR(projectors[0]->orthographicSize, 1.15f * 1.0f, 1e-5f) << "the template's shadow is 1 m";
+    }
+}
+
+TEST_F(TestTrackAssembly, PerformanceTableOnARealTemplate) {
+    // Engine 3, transmission 2, turbo 1, tyres 2, suspension 1 on the sport bike (torque 1900, 215 km/h,
+    // handling 0.30, gear delay 0.34).
+    for (auto [key, level] : {std::pair{"CurrentEngineLevel", 3},
+                              {"CurrentTransmissionLevel", 2},
+                              {"CurrentTurboLevel", 1},
+                              {"CurrentTireLevel", 2},
+                              {"CurrentSuspensionLevel", 1}})
+        Prefs::SetInt(std::string("040") + key, level);
+    Ride("040");
+    game::VehicleController* c = bike();
+    const float torque = (1900.0f + (180.0f * 3 + 2)) + 40.0f;
+    EXPECT_FLOAT_EQ(c->engineTorque, torque / 1.1f);
+    EXPECT_FLOAT_EQ(c->defaultEngineTorque, torque / 1.1f) << "the road torque the surface rules return to";
+    EXPECT_FLOAT_EQ(c->maxspeed, 215.0f + (12 + 2) + 2 + 1);
+    const float handling = 0.30f + (2 / 35.0f + 1 / 30.0f);
+    EXPECT_NEAR(c->steerHelperStrength, 2 * handling, 1e-6f);
+    EXPECT_NEAR(c->highspeedsteerAngle, 0.30f * 5 + 1 + handling * 10, 1e-5f);
+    EXPECT_NEAR(c->gearShiftingDelay, 0.34f - 2 / 15.0f, 1e-6f);
+    EXPECT_NEAR(c->turboMultiplier, 1 / 14.0f, 1e-7f);
+    EXPECT_TRUE(c->useTurbo);
+    EXPECT_EQ(c->brakeTorque, 5000);
+    EXPECT_FLOAT_EQ(c->maxEngineSoundPitch, TheManager::carKeeper->enginePitch[3]);
+    EXPECT_EQ(TheManager::carKeeper->enginePitch.size(), 21u) << "a pitch for every engine level 0-20";
+}
+
+TEST_F(TestTrackAssembly, VinylTextureAndColourRule) {
+    TheManager::currentCarID = "010";
+    Prefs::SetString("010CurrentVinylType", "Camouflage");
+    game::SavedValues::SetColor("010CurrentBodyColor", {0.1f, 0.2f, 0.3f, 1});
+    game::SavedValues::SetColor("010CurrentVinylColor", {0.9f, 0.8f, 0.7f, 1});
+    struct Case {
+        const char* vinyl;
+        Color colour;
+    };
+    for (Case c : {Case{"000", {0.1f, 0.2f, 0.3f, 1}}, Case{"002", {0.9f, 0.8f, 0.7f, 1}}}) {
+        Prefs::SetString("010CurrentVinylName", c.vinyl);
+        TheManager::GetMaterials();
+        TheManager::GetCurrentCarValues(false);
+        TheManager::SetPartColors();
+        auto texture = TheManager::carMainMaterial->mainTexture;
+        ASSERT_TRUE(texture) << c.vinyl;
+        EXPECT_EQ(texture, Resources::Load<Texture>(std::string("Vinyls/Camouflage/") + c.vinyl));
+        Color got = TheManager::carMainMaterial->color;
+        EXPECT_NEAR(got.r, c.colour.r, 1e-4f) << c.vinyl;
+        EXPECT_NEAR(got.g, c.colour.g, 1e-4f) << c.vinyl;
+        EXPECT_NEAR(got.b, c.colour.b, 1e-4f) << c.vinyl;
+    }
+}
+
+} // namespace
