@@ -132,3 +132,46 @@ TEST_F(MotorcycleTest, SteersAndReverses) {
     EXPECT_GT(backward, 3);
     EXPECT_LE(backward, c->maxReverseSpeed + 1);
 }
+
+TEST_F(MotorcycleTest, FlightOffARampFollowsAPointMassWithTheBodysDrag) {
+    // A 15 degree ramp rising along +Z, its foot flush with the road 120 m ahead.
+    GameObject* ramp = GameObject::Create("Ramp");
+    ramp->transform()->SetRotation(Euler(-15, 0, 0));
+    ramp->AddComponent<BoxCollider>()->size = {6, 1, 12};
+    vec3 foot = ramp->transform()->TransformPoint({0, 0.5f, -6});
+    ramp->transform()->SetPosition(vec3(0, 0, 120) - foot + vec3(0, -0.02f, 0));
+    Physics::SyncTransforms();
+    float lip = ramp->transform()->TransformPoint({0, 0.5f, 6}).z;
+
+    MotorcycleController* c = Bike(2400, 80); // the limiter holds 80 km/h
+    Rigidbody* rb = c->rigid();
+    c->gasInput = 1;
+    vec3 launchPos{0}, launchVel{0};
+    bool flying = false;
+    float landedAt = 0;
+    for (int i = 0; i < 1500; ++i) {
+        FrameLoop::RunFrame();
+        bool air = !c->frontWheelCollider->isGrounded() && !c->rearWheelCollider->isGrounded();
+        if (!flying && air && rb->worldCenterOfMass().z > lip - 1) {
+            flying = true;
+            launchPos = rb->worldCenterOfMass();
+            launchVel = rb->velocity();
+        } else if (flying && !air) {
+            landedAt = rb->worldCenterOfMass().z;
+            break;
+        }
+    }
+    ASSERT_TRUE(flying) << "left the lip";
+    ASSERT_GT(landedAt, 0) << "came down";
+    EXPECT_NEAR(glm::length(launchVel) * 3.6f, 80, 8) << "launched at about the ramp speed";
+    // The same flight for a point mass: each step v <- v (1 - drag dt) + g dt, then x <- x + v dt.
+    vec3 p = launchPos, v = launchVel;
+    float landingHeight = rb->worldCenterOfMass().y;
+    while (!(v.y < 0 && p.y <= landingHeight)) {
+        v = v * (1 - rb->drag * 0.02f) + vec3(0, -9.81f, 0) * 0.02f;
+        p += v * 0.02f;
+    }
+    float body = landedAt - launchPos.z, point = p.z - launchPos.z;
+    EXPECT_NEAR(body, point, 0.05f * point) << "body " << body << " m, point mass " << point << " m";
+    RecordProperty("rampFlightBodyOverPointMass", std::to_string(body / point));
+}
