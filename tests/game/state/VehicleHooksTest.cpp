@@ -11,6 +11,7 @@
 #include "game/state/CarCollision.h"
 #include "game/state/TheManager.h"
 #include "game/state/VehicleController.h"
+#include "tests/support/BikeRig.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,7 @@ using namespace engine;
 class VehicleHooks : public testing::Test {
 protected:
     void SetUp() override {
-        Scene::ResetAll();
-        FrameLoop::ClearHooks();
-        FrameLoop::SetClock(std::make_unique<FixedStepClock>(0.02));
-        Physics::SetGravity({0, -9.81f, 0});
-        InstallPhysics();
+        testsupport::ResetPhysicsScene();
         TheManager::menu = false;
         TheManager::driftMode = false;
         TheManager::dontApplyDownforce = false;
@@ -46,36 +43,15 @@ protected:
     }
 
     GameObject* Ground(vec3 pos, vec3 size, std::shared_ptr<PhysicMaterial> material) {
-        GameObject* g = GameObject::Create("Ground");
-        g->transform()->SetPosition(pos);
-        auto* box = g->AddComponent<BoxCollider>();
-        box->size = size;
-        box->sharedMaterial = std::move(material);
-        return g;
+        return testsupport::GroundBox(pos, size, std::move(material));
     }
     VehicleController* Bike(vec3 at = {0, 0.6f, 0}) {
-        GameObject* g = GameObject::Create("Bike");
-        g->transform()->SetPosition(at);
-        g->AddComponent<BoxCollider>()->size = {0.4f, 0.4f, 1.6f};
-        Rigidbody* rb = g->AddComponent<Rigidbody>();
-        rb->mass = 220;
-        rb->drag = TheManager::defaultRigidDrag;
-        rb->sleepThreshold = 0;
-        auto* c = g->AddComponent<VehicleController>();
+        auto* c = testsupport::BuildBikeRig<VehicleController>(at, TheManager::defaultRigidDrag);
         c->dirtRoadMaterial = dirt;
-        collision = g->AddComponent<CarCollision>();
-        for (int i = 0; i < 2; ++i) {
-            GameObject* w = Scene::Current().Create(i == 0 ? "Front" : "Rear", g->transform());
-            w->transform()->localPosition = {0, -0.2f, i == 0 ? 0.75f : -0.75f};
-            WheelCollider* wc = w->AddComponent<WheelCollider>();
-            wc->radius = 0.32f;
-            wc->suspensionDistance = 0.2f;
-            wc->suspensionSpring = {30000, 3000, 0.5f};
-            (i == 0 ? c->frontWheelCollider : c->rearWheelCollider) = wc;
-        }
+        collision = c->gameObject()->AddComponent<CarCollision>();
         return c;
     }
-    static void Seconds(float s) { FrameLoop::RunFrames(static_cast<int>(s / 0.02f + 0.5f)); }
+    static void Seconds(float s) { testsupport::RunSeconds(s); }
     // Holds the bike at a speed (km/h) along its heading for a step, as a rider would.
     static void HoldSpeed(VehicleController* c, float kmh) {
         c->rigid()->SetVelocity(c->transform()->forward() * (kmh / 3.6f));

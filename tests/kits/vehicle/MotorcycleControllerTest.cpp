@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "kits/vehicle/MotorcycleController.h"
+#include "tests/support/BikeRig.h"
 
 #include <gtest/gtest.h>
 
@@ -20,45 +21,19 @@ namespace {
 class MotorcycleTest : public testing::Test {
 protected:
     void SetUp() override {
-        Scene::ResetAll();
-        FrameLoop::ClearHooks();
-        FrameLoop::SetClock(std::make_unique<FixedStepClock>(0.02));
-        Physics::SetGravity({0, -9.81f, 0});
-        InstallPhysics();
+        testsupport::ResetPhysicsScene();
         // A road 6 km long, in tiles (one box that long would be a poor fit for a physics engine).
-        for (int i = -1; i < 30; ++i) {
-            GameObject* ground = GameObject::Create("Ground");
-            ground->transform()->SetPosition({0, -0.5f, i * 200.0f});
-            ground->AddComponent<BoxCollider>()->size = {200, 1, 200};
-        }
+        for (int i = -1; i < 30; ++i) testsupport::GroundBox({0, -0.5f, i * 200.0f}, {200, 1, 200});
     }
     void TearDown() override { Scene::ResetAll(); }
 
     MotorcycleController* Bike(float torque, float maxspeed) {
-        GameObject* g = GameObject::Create("Bike");
-        g->transform()->SetPosition({0, 0.6f, 0});
-        g->AddComponent<BoxCollider>()->size = {0.4f, 0.4f, 1.6f};
-        Rigidbody* rb = g->AddComponent<Rigidbody>();
-        rb->mass = 220;
-        rb->drag = 0.01f;
-        rb->angularDrag = 2;
-        rb->sleepThreshold = 0;
-        auto* c = g->AddComponent<MotorcycleController>();
+        auto* c = testsupport::BuildBikeRig<MotorcycleController>({0, 0.6f, 0}, 0.01f);
         c->engineTorque = torque;
         c->maxspeed = maxspeed;
-        for (int i = 0; i < 2; ++i) {
-            GameObject* w = Scene::Current().Create(i == 0 ? "Front" : "Rear", g->transform());
-            w->transform()->localPosition = {0, -0.2f, i == 0 ? 0.75f : -0.75f};
-            WheelCollider* wc = w->AddComponent<WheelCollider>();
-            wc->radius = 0.32f;
-            wc->mass = 15;
-            wc->suspensionDistance = 0.2f;
-            wc->suspensionSpring = {30000, 3000, 0.5f};
-            (i == 0 ? c->frontWheelCollider : c->rearWheelCollider) = wc;
-        }
         return c;
     }
-    static void Seconds(float s) { FrameLoop::RunFrames(static_cast<int>(s / 0.02f + 0.5f)); }
+    static void Seconds(float s) { testsupport::RunSeconds(s); }
     // Seconds of full throttle until the speed reaches `kmh` (or the limit).
     static float TimeTo(MotorcycleController* c, float kmh, float limit = 60) {
         c->gasInput = 1;
