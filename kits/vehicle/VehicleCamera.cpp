@@ -86,7 +86,7 @@ void VehicleCamera::ThirdPerson(float dt) {
     vec3 look = target->position() + vec3(0, TPSHeight * 0.35f, 0) - transform()->position();
     float lean = c ? EulerAngles(c->transform()->rotation()).z : 0;
     if (lean > 180) lean -= 360;
-    float tilt = Clamp(lean * 0.25f, -TPSTiltMaximum, TPSTiltMaximum);
+    float tilt = Clamp(lean * 0.15f, -TPSTiltMaximum, TPSTiltMaximum);
     transform()->SetRotation(LookRotation(look) * Euler(0, 0, tilt));
 
     if (Transform* p = pivot()) {

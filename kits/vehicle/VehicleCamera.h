@@ -25,7 +25,7 @@ public:
     float TPSMinimumFOV = 55, TPSMaximumFOV = 72;
     float TPSFOVAtSpeed = 180;           // km/h where the field of view reaches its maximum
     float TPSRotationDamping = 3.5f;     // how fast the rig swings in behind
-    float TPSTiltMaximum = 12;           // degrees the view tilts with the lean
+    float TPSTiltMaximum = 6;            // degrees the view tilts with the lean
     engine::Ref<engine::Transform> firstPersonMount, wheelMount;
     float FPSFOV = 65;
     float orbitDistance = 6, orbitHeight = 1.2f;
