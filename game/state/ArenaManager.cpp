@@ -3,6 +3,7 @@
 // at the chase camera.
 #include "game/state/ArenaManager.h"
 
+#include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,7 +22,11 @@ void ArenaManager::Awake() {
     Time::timeScale = 1;
     TheManager::menu = false;
     TheManager::currentScene = "Gameplay";
-    if (!CarCatalogue::Load(keys::CurrentCarID.Get()) && !fallbackCarID.empty()) {
+    // A first ride before any garage visit has no current vehicle: ride the fallback, quietly.
+    std::string current = keys::CurrentCarID.Get();
+    bool known = !current.empty() && Resources::Exists("CarPrefabs/" + current + "_Car", typeid(Prefab)) &&
+                 CarCatalogue::Load(current);
+    if (!known && !fallbackCarID.empty()) {
         Log::Info("arena: no vehicle stored as current, riding {}", fallbackCarID);
         keys::CurrentCarID.Set(fallbackCarID);
     }
