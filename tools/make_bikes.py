@@ -266,7 +266,7 @@ def frame_and_engine(style, s):
     if style in ("naked", "trail"):
         parts.append(tube("DownTube", [0, head[1] - 0.12, head[2] - 0.02], [0, 0.3, 0.24], 0.025, M["Frame"]))
         parts.append(tube("Cradle", [0, 0.3, 0.24], [0, 0.3, -0.12], 0.025, M["Frame"]))
-    parts += pair(tube, "SubFrame", [0.1, 0.75, -0.15], [0.08, seat_y - 0.02, -0.7], 0.016, M["Frame"])
+    parts += pair(tube, "SubFrame", [0.1, 0.75, -0.15], [0.08, seat_y - 0.04, -0.6], 0.016, M["Frame"])
     # The engine: crankcase, cylinders, side cover, gearbox.
     parts += [
         part("Crankcase", "box", M["Engine"], [0, 0.42, 0.08], [0.3, 0.26, 0.38]),
@@ -420,13 +420,14 @@ def lights(style, s):
     warm, red, amber, white = [1, 0.92, 0.75, 1], [1, 0.12, 0.08, 1], [1, 0.6, 0.1, 1], [1, 1, 1, 1]
     ind_f = [[0.2, lamp[1] - 0.04, lamp[2] - 0.08], [-0.2, lamp[1] - 0.04, lamp[2] - 0.08]]
     ind_r = [[0.14, tail[1] - 0.03, tail[2] + 0.02], [-0.14, tail[1] - 0.03, tail[2] + 0.02]]
+    # Only the tail glow is on until the ride switches the others (the assembly sets all five anyway).
     return node("Flares", children=[
-        node("HeadLights", children=[flare("HeadFlare", lamp, warm, 0.9, "FrontLens")]),
-        node("BrakeLights", children=[flare("BrakeFlare", tail, red, 0.7, "RearLensFlare")]),
-        node("ReverseLights", children=[flare("ReverseFlare", [0, tail[1] - 0.06, tail[2]], white, 0.4,
-                                              "RearLensFlare")]),
-        node("Indicators", children=[flare("Indicator%d" % i, p, amber, 0.4, "RearLensFlare")
-                                     for i, p in enumerate(ind_f + ind_r)]),
+        node("HeadLights", active=False, children=[flare("HeadFlare", lamp, warm, 0.9, "FrontLens")]),
+        node("BrakeLights", active=False, children=[flare("BrakeFlare", tail, red, 0.7, "RearLensFlare")]),
+        node("ReverseLights", active=False,
+             children=[flare("ReverseFlare", [0, tail[1] - 0.06, tail[2]], white, 0.4, "RearLensFlare")]),
+        node("Indicators", active=False, children=[flare("Indicator%d" % i, p, amber, 0.4, "RearLensFlare")
+                                                   for i, p in enumerate(ind_f + ind_r)]),
         node("BackLights", children=[flare("TailFlare", tail, red, 0.3, "RearLensFlare")]),
     ])
 
@@ -618,7 +619,7 @@ MISC = {
     }, "the chase-camera rig; the camera sits on its child Pivot"),
     "Misc/HeadLight": ({
         "name": "HeadLight",
-        "components": [{"type": "Light", "lightType": "Spot", "color": [1, 0.93, 0.8, 1], "intensity": 2.5,
+        "components": [{"type": "Light", "lightType": "Spot", "color": [1, 0.93, 0.8, 1], "intensity": 1.4,
                         "range": 45, "spotAngle": 55}],
     }, "the head lamp's spot light"),
     "Misc/OffroadSound": ({
@@ -639,6 +640,46 @@ MISC = {
 }
 
 
+def paint_overrides(tree, material):
+    """Child overrides that put every part painted with the shared body paint on `material`."""
+    out = []
+    for child in tree:
+        if "template" in child:
+            continue
+        entry = {"name": child["name"]}
+        comps = child.get("components", [])
+        if any(c.get("sharedMaterials") == [PAINT] for c in comps):
+            entry["components"] = [{"type": "MeshRenderer", "sharedMaterials": [material]}]
+        sub = paint_overrides(child.get("children", []), material)
+        if sub:
+            entry["children"] = sub
+        if len(entry) > 1:
+            out.append(entry)
+    return out
+
+
+def lineup():
+    """The six motorcycles side by side on a plain floor, each in its factory colour (the ride paints
+    the shared body material instead), for looking at them."""
+    objects = [
+        {"name": "Sky", "components": [{"type": "SkyController", "hour": 16, "sun": "/Sun:Light"}]},
+        {"name": "Sun", "components": [{"type": "Light", "lightType": "Directional", "shadows": "Soft",
+                                        "shadowBias": 0.04}]},
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [60, 1, 60]}],
+         "children": [part("Tiles", "plane", "Materials/Track/Concrete", [0, 0.5, 0], [6, 1, 6], shadows=False)]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 2.2, -7.9], "rotation": [10, 0, 0],
+         "components": [{"type": "Camera", "fieldOfView": 46, "nearClipPlane": 0.1, "farClipPlane": 200}]},
+    ]
+    for i, row in enumerate(BIKES):
+        cid, style = row[0], row[12]
+        paint = "Materials/Lineup/" + cid
+        body = parts_node(style, STYLES[style], cid)
+        parts = {"name": "Parts", "children": [{"name": "Body", "children": paint_overrides(body, paint)}]}
+        objects.append({"template": "CarPrefabs/%s_Car" % cid, "name": cid + "_Car",
+                        "position": [-4.75 + 1.9 * i, 0.02, 0], "rotation": [0, 122, 0], "children": [parts]})
+    return {"objects": objects}
+
+
 def write(path, doc, note):
     path.parent.mkdir(parents=True, exist_ok=True)
     text = "// Written by tools/make_bikes.py: " + note + ". Edit the tool, not this file.\n"
@@ -653,6 +694,10 @@ def main():
         doc, note = parts_template(row)
         write(CONTENT / "CarPartsSimple" / (row[0] + "_PartsSimple.json"), doc, note)
         write(CONTENT / "BrakeLightMaterials" / (row[0] + ".json"), brake_light(row), "tail light of the " + row[1])
+    for row in BIKES:
+        write(CONTENT / "Materials/Lineup" / (row[0] + ".json"),
+              material(color=row[11], Glossiness=0.85, Metallic=0.1), "the factory paint of the " + row[1])
+    write(CONTENT / "Scenes/BikeLineup.json", lineup(), "the motorcycles side by side")
     for path, doc in SHARED.items():
         write(CONTENT / (path + ".json"), doc, "a vehicle material")
     for path, (doc, note) in MISC.items():
