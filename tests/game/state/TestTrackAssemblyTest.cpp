@@ -8,6 +8,8 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/Key.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -202,6 +204,32 @@ TEST_F(TestTrackAssembly, PerformanceTableOnARealTemplate) {
     EXPECT_EQ(c->brakeTorque, 5000);
     EXPECT_FLOAT_EQ(c->maxEngineSoundPitch, TheManager::carKeeper->enginePitch[3]);
     EXPECT_EQ(TheManager::carKeeper->enginePitch.size(), 21u) << "a pitch for every engine level 0-20";
+}
+
+TEST_F(TestTrackAssembly, TestDriveTakesTheKeysAndKeepsWhatTheConsoleSet) {
+    Ride("010");
+    bike()->gasInput = 0.5f; // as `set` from the console
+    Frames(30);
+    EXPECT_FLOAT_EQ(bike()->gasInput, 0.5f) << "no control touched, the console's value holds";
+    Input::queue().KeyDown(Key::W);
+    Frames(2);
+    EXPECT_FLOAT_EQ(bike()->gasInput, 1);
+    Input::queue().KeyUp(Key::W);
+    Input::queue().KeyDown(Key::D);
+    Frames(3);
+    EXPECT_FLOAT_EQ(bike()->gasInput, 0);
+    EXPECT_GT(bike()->steerInput, 0);
+    EXPECT_LT(bike()->steerInput, 0.5f) << "keys steer in, so the lean does not jump";
+    Frames(30);
+    EXPECT_FLOAT_EQ(bike()->steerInput, 1);
+    Input::queue().KeyDown(Key::S);
+    Frames(2);
+    EXPECT_FLOAT_EQ(TheManager::brakeLightMat->GetFloat("_Intensity"), 2) << "brake light up while braking";
+    EXPECT_TRUE(TheManager::brakeLensFlares->activeSelf());
+    Input::queue().KeyUp(Key::S);
+    Frames(2);
+    EXPECT_FLOAT_EQ(TheManager::brakeLightMat->GetFloat("_Intensity"), 1);
+    EXPECT_FALSE(TheManager::brakeLensFlares->activeSelf());
 }
 
 TEST_F(TestTrackAssembly, VinylTextureAndColourRule) {
