@@ -322,16 +322,16 @@ def bodywork(style, s):
         big = 1.06 if style == "hyper" else 1.0
         p += [
             part("Tank", "sphere", PAINT, [0, 0.97, 0.12], [0.36 * big, 0.24, 0.55]),
-            part("Nose", "box", PAINT, [0, 0.93, 0.72], [0.3 * big, 0.28, 0.34], [-32, 0, 0]),
-            part("NoseTip", "sphere", PAINT, [0, 0.88, 0.86], [0.28 * big, 0.2, 0.18]),
-            part("Stripe", "box", STRIPE, [0, 1.02, 0.7], [0.06, 0.02, 0.3], [-40, 0, 0]),
-            part("Screen", "box", SCREEN, [0, 1.1, 0.62], [0.26 * big, 0.015, 0.26], [-48, 0, 0]),
-            part("LampR", "box", M["Headlamp"], [0.08, 0.9, 0.885], [0.1, 0.05, 0.03], [-10, 12, 0], False),
-            part("LampL", "box", M["Headlamp"], [-0.08, 0.9, 0.885], [0.1, 0.05, 0.03], [-10, -12, 0], False),
-            part("SideFairingR", "box", PAINT, [0.17 * big, 0.68, 0.32], [0.03, 0.42, 0.62], [-12, 4, 0]),
-            part("SideFairingL", "box", PAINT, [-0.17 * big, 0.68, 0.32], [0.03, 0.42, 0.62], [-12, -4, 0]),
-            part("VentR", "box", GLASS, [0.186 * big, 0.7, 0.42], [0.01, 0.1, 0.22], [-12, 4, 0]),
-            part("VentL", "box", GLASS, [-0.186 * big, 0.7, 0.42], [0.01, 0.1, 0.22], [-12, -4, 0]),
+            part("Nose", "sphere", PAINT, [0, 0.9, 0.68], [0.34 * big, 0.3, 0.56]),
+            part("Chin", "sphere", PAINT, [0, 0.74, 0.66], [0.3 * big, 0.22, 0.4]),
+            part("Stripe", "sphere", STRIPE, [0, 0.905, 0.68], [0.07, 0.305, 0.55]),
+            part("Screen", "box", SCREEN, [0, 1.07, 0.6], [0.24 * big, 0.012, 0.3], [-58, 0, 0]),
+            part("LampR", "sphere", M["Headlamp"], [0.075, 0.9, 0.925], [0.1, 0.06, 0.05], [0, 20, 0], False),
+            part("LampL", "sphere", M["Headlamp"], [-0.075, 0.9, 0.925], [0.1, 0.06, 0.05], [0, -20, 0], False),
+            part("SideFairingR", "sphere", PAINT, [0.15 * big, 0.64, 0.3], [0.07, 0.44, 0.72], [-10, 0, 0]),
+            part("SideFairingL", "sphere", PAINT, [-0.15 * big, 0.64, 0.3], [0.07, 0.44, 0.72], [-10, 0, 0]),
+            part("VentR", "box", GLASS, [0.186 * big, 0.66, 0.36], [0.01, 0.08, 0.2], [-10, 0, 0]),
+            part("VentL", "box", GLASS, [-0.186 * big, 0.66, 0.36], [0.01, 0.08, 0.2], [-10, 0, 0]),
             part("BellyPan", "box", BELLY, [0, 0.33, 0.12], [0.3 * big, 0.12, 0.5], [6, 0, 0]),
             part("Seat", "box", M["Seat"], [0, seat_y, -0.3], [0.26, 0.07, 0.36], [-4, 0, 0]),
             part("Tail", "box", PAINT, [0, seat_y + 0.05, -0.6], [0.24, 0.14, 0.38], [-14, 0, 0]),
@@ -415,7 +415,7 @@ def lights(style, s):
         h = s["head"]
         lamp = [0, h[1] - 0.06 * math.cos(r) + 0.22 * math.sin(r), h[2] + 0.06 * math.sin(r) + 0.22 * math.cos(r)]
     else:
-        lamp = [0, 0.9, 0.9]
+        lamp = [0, 0.9, 0.96]
     tail = {"trail": [0, seat_y - 0.04, -1.04], "naked": [0, seat_y + 0.01, -0.8]}.get(style, [0, seat_y + 0.1, -0.875])
     warm, red, amber, white = [1, 0.92, 0.75, 1], [1, 0.12, 0.08, 1], [1, 0.6, 0.1, 1], [1, 1, 1, 1]
     ind_f = [[0.2, lamp[1] - 0.04, lamp[2] - 0.08], [-0.2, lamp[1] - 0.04, lamp[2] - 0.08]]
