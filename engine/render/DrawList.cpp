@@ -63,6 +63,8 @@ void BuildDrawList(const std::vector<DrawInstance>& renderers, const CullSetting
         }
     };
     std::unordered_map<Key, size_t, KeyHash> groups;
+    std::vector<float> nearest;                       // per group: its nearest instance
+    std::vector<std::vector<float>> instanceDistance; // per group, per instance
     for (const DrawInstance& d : renderers) {
         const MeshRenderer& r = *d.renderer;
         if (settings.shadowCastersOnly && !r.castShadows) continue;
@@ -82,14 +84,47 @@ void BuildDrawList(const std::vector<DrawInstance>& renderers, const CullSetting
             }
             Key key{r.mesh.get(), mat, r.receiveShadows};
             auto [it, added] = groups.try_emplace(key, out.opaque.size());
-            if (added) out.opaque.push_back({key.mesh, key.material, key.receive, {}});
+            if (added) {
+                out.opaque.push_back({key.mesh, key.material, key.receive, {}});
+                nearest.push_back(1e30f);
+                instanceDistance.emplace_back();
+            }
+            float distance = glm::length(d.bounds.center() - settings.eye);
             out.opaque[it->second].models.push_back(d.model);
+            instanceDistance[it->second].push_back(distance);
+            nearest[it->second] = std::min(nearest[it->second], distance);
             if (!out.anyVisible) out.visibleBounds = d.bounds;
             out.visibleBounds.min = glm::min(out.visibleBounds.min, d.bounds.min);
             out.visibleBounds.max = glm::max(out.visibleBounds.max, d.bounds.max);
             out.anyVisible = true;
         }
     }
+    // Opaque groups and their instances near to far, so the depth test spares the pixels behind: on a
+    // software renderer shading is most of a frame's cost. Huge meshes (the ground) sort by their centre
+    // and so usually come last.
+    std::vector<size_t> order(out.opaque.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return nearest[a] < nearest[b]; });
+    std::vector<DrawBatch> sorted;
+    sorted.reserve(order.size());
+    for (size_t g : order) {
+        DrawBatch& b = out.opaque[g];
+        if (b.models.size() > 1) {
+            std::vector<size_t> idx(b.models.size());
+            for (size_t i = 0; i < idx.size(); ++i)
+                idx[i] = i;
+            std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
+                return instanceDistance[g][x] < instanceDistance[g][y];
+            });
+            std::vector<glm::mat4> models(idx.size());
+            for (size_t i = 0; i < idx.size(); ++i)
+                models[i] = b.models[idx[i]];
+            b.models = std::move(models);
+        }
+        sorted.push_back(std::move(b));
+    }
+    out.opaque = std::move(sorted);
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 }

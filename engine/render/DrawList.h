@@ -1,6 +1,6 @@
 // What one camera (or the shadow map, or a projector) draws this frame: visible renderers culled by
-// their bounds and layers, opaque ones grouped by mesh and material so each group is one instanced draw,
-// transparent ones sorted far to near.
+// their bounds and layers, opaque ones grouped by mesh and material so each group is one instanced draw
+// (groups and instances near to far), transparent ones sorted far to near.
 #pragma once
 
 #include "engine/content/Asset.h"
@@ -52,7 +52,7 @@ struct DrawItem {
 };
 
 struct DrawList {
-    std::vector<DrawBatch> opaque;
+    std::vector<DrawBatch> opaque;     // near to far by each group's nearest instance
     std::vector<DrawItem> transparent; // far to near
     Bounds visibleBounds;              // around every opaque instance drawn (fits the shadow map)
     bool anyVisible = false;

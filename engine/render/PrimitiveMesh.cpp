@@ -178,7 +178,7 @@ bool Build(Mesh& mesh) {
     else if (p == "capsule")
         BuildCapsule(b);
     else if (p == "plane")
-        BuildPlane(b, 10, 10);
+        BuildPlane(b, 10, 4);
     else if (p == "quad")
         BuildQuad(b);
     else if (p == "torus")

@@ -24,41 +24,17 @@ struct Key {
     float lightIntensity, ambientIntensity;
 };
 
-// Night, the blue hour, sunrise and sunset, full day.
+// Night, the blue hour, sunrise and sunset, full day. The light is at its dimmest in the blue hour,
+// where it changes from the moon to the sun, so the change is not seen.
+// clang-format off
 const Key kKeys[] = {
-    {-0.30f,
-     {0.015f, 0.025f, 0.07f},
-     {0.05f, 0.07f, 0.14f},
-     {0.03f, 0.03f, 0.04f},
-     {0.55f, 0.65f, 0.95f},
-     {0.16f, 0.19f, 0.30f},
-     0.18f,
-     1.0f},
-    {-0.06f,
-     {0.10f, 0.13f, 0.30f},
-     {0.42f, 0.34f, 0.45f},
-     {0.10f, 0.09f, 0.11f},
-     {0.60f, 0.55f, 0.75f},
-     {0.28f, 0.27f, 0.38f},
-     0.10f,
-     1.0f},
-    {0.10f,
-     {0.28f, 0.40f, 0.68f},
-     {0.98f, 0.64f, 0.40f},
-     {0.30f, 0.26f, 0.24f},
-     {1.00f, 0.66f, 0.40f},
-     {0.46f, 0.40f, 0.42f},
-     0.95f,
-     1.0f},
-    {0.45f,
-     {0.22f, 0.45f, 0.85f},
-     {0.68f, 0.80f, 0.94f},
-     {0.38f, 0.37f, 0.36f},
-     {1.00f, 0.96f, 0.88f},
-     {0.42f, 0.46f, 0.55f},
-     1.15f,
-     1.0f},
+    //  height  sky top                 horizon                 below the horizon       light                  ambient                light ambient
+    {-0.30f, {0.015f, 0.025f, 0.07f}, {0.05f, 0.07f, 0.14f}, {0.03f, 0.03f, 0.04f}, {0.55f, 0.65f, 0.95f}, {0.16f, 0.19f, 0.30f}, 0.18f, 1.0f},
+    {-0.06f, {0.10f, 0.13f, 0.30f},   {0.42f, 0.34f, 0.45f}, {0.10f, 0.09f, 0.11f}, {0.60f, 0.55f, 0.75f}, {0.28f, 0.27f, 0.38f}, 0.03f, 1.0f},
+    {0.10f,  {0.28f, 0.40f, 0.68f},   {0.98f, 0.64f, 0.40f}, {0.30f, 0.26f, 0.24f}, {1.00f, 0.66f, 0.40f}, {0.42f, 0.37f, 0.40f}, 1.05f, 1.0f},
+    {0.45f,  {0.22f, 0.45f, 0.85f},   {0.68f, 0.80f, 0.94f}, {0.38f, 0.37f, 0.36f}, {1.00f, 0.96f, 0.88f}, {0.36f, 0.40f, 0.48f}, 1.25f, 1.0f},
 };
+// clang-format on
 
 Key Blend(float h) {
     const int n = static_cast<int>(std::size(kKeys));

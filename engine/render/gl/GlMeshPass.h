@@ -1,5 +1,6 @@
 // Draws mesh batches: opaque groups as instanced draws, transparent meshes one by one far to near, and
-// depth-only drawing for the shadow map.
+// depth-only drawing for the shadow map. Each material draws with the cheapest shader variant that has
+// what it needs (a texture, highlights, shadows).
 #pragma once
 
 #include "engine/render/DrawList.h"
@@ -8,6 +9,8 @@
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlView.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -20,13 +23,23 @@ public:
     void DrawDepth(const DrawList& list, const glm::mat4& viewProj, RenderStats& stats);
 
 private:
-    GlShader& Begin(const GlView& view);
+    enum Feature { kTextured = 1, kSpecular = 2, kShadows = 4, kVariantCount = 8 };
+    struct Variant {
+        std::unique_ptr<GlShader> shader;
+        int pass = -1; // the pass whose frame-wide uniforms it holds
+    };
+    // The program for a material in this view, with the frame-wide uniforms set once per pass.
+    GlShader& Use(const Material& m, bool receiveShadows, const GlView& view);
+    void SetFrameUniforms(GlShader& s, const GlView& view);
     void SetMaterial(GlShader& s, const Material& m, bool receiveShadows, const GlView& view);
     void Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    GlShader lit_, litShadowed_, depth_;
+    Variant variants_[kVariantCount];
+    GlShader depth_;
+    int pass_ = 0;
+    GlShader* current_ = nullptr;
 };
 
 } // namespace engine

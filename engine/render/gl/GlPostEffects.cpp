@@ -9,6 +9,7 @@
 #include "engine/render/DepthOfField.h"
 #include "engine/render/gl/GlShaderSources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -45,37 +46,50 @@ bool GlPostEffects::Wants(const Camera& c) {
 void GlPostEffects::Apply(const Camera& c, const GlView& v, GlRenderTarget& scene, GLuint dest,
                           RenderStats& stats) {
     const int w = v.width, h = v.height;
-    const vec2 texel{1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h)};
+    const int hw = std::max(1, w / 2), hh = std::max(1, h / 2);
     const float pixelScale = static_cast<float>(h) / 720.0f;
 
-    // The passes to run, each a shader set-up; the chain alternates between two targets.
-    std::vector<std::function<void()>> passes;
-    std::vector<GlShader*> programs;
+    // The chain: each step reads the previous picture; `half` steps run at half the size.
+    struct Step {
+        GlShader* shader;
+        std::function<void()> setup;
+        bool half;
+    };
+    std::vector<Step> steps;
     if (AmbientOcclusion* ao = ActiveEffect<AmbientOcclusion>(c)) {
         float projScale = static_cast<float>(h) / (2 * std::tan(glm::radians(c.fieldOfView) * 0.5f));
-        programs.push_back(&ao_);
-        passes.push_back([=, this] {
-            ao_.Set("uParams", vec2(ao->intensity, ao->radius));
-            ao_.Set("uProjScale", projScale);
-        });
+        steps.push_back({&ao_,
+                         [=, this] {
+                             ao_.Set("uParams", vec2(ao->intensity, ao->radius));
+                             ao_.Set("uProjScale", projScale);
+                         },
+                         false});
     }
     if (DepthOfField* dof = ActiveEffect<DepthOfField>(c)) {
-        programs.push_back(&dof_);
-        passes.push_back([=, this] {
-            dof_.Set("uFocus", vec3(dof->focalDistance, dof->focalRange, dof->maxBlurSize * pixelScale));
-        });
+        steps.push_back(
+            {&dof_,
+             [=, this] {
+                 dof_.Set("uFocus", vec3(dof->focalDistance, dof->focalRange, dof->maxBlurSize * pixelScale));
+             },
+             false});
     }
-    if (Blur* blur = ActiveEffect<Blur>(c); blur && blur->blurSize > 0) {
-        float spacing = blur->blurSize * pixelScale;
-        for (int i = 0; i < std::min(blur->iterations, 8); ++i) {
-            // Later iterations spread wider, so a few of them give a broad, smooth blur.
-            float s = spacing * (1.0f + 0.5f * static_cast<float>(i));
-            programs.push_back(&blur_);
-            passes.push_back([=, this] { blur_.Set("uStep", vec2(s * texel.x, 0)); });
-            programs.push_back(&blur_);
-            passes.push_back([=, this] { blur_.Set("uStep", vec2(0, s * texel.y)); });
+    if (Blur* blur = ActiveEffect<Blur>(c); blur && blur->blurSize > 0 && blur->iterations > 0) {
+        // The blur's spread (a Gaussian's sigma) grows with blurSize and the square root of the iterations.
+        // Passes add their variances, so the spread is reached with as many passes as keep each tap at
+        // most 1.25 texels apart: no gaps between taps, no stripes.
+        float sigma = 2 * blur->blurSize * pixelScale *
+                      std::sqrt(static_cast<float>(std::min(blur->iterations, 8))) / 2;
+        int passes = std::clamp(static_cast<int>(std::ceil(std::pow(sigma / 2.5f, 2.0f))), 1, 8);
+        float step = sigma / (2 * std::sqrt(static_cast<float>(passes)));
+        vec2 texel{1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh)};
+        steps.push_back({&copy_, [] {}, true}); // down to half size
+        for (int i = 0; i < passes; ++i) {
+            steps.push_back({&blur_, [=, this] { blur_.Set("uStep", vec2(step * texel.x, 0)); }, true});
+            steps.push_back({&blur_, [=, this] { blur_.Set("uStep", vec2(0, step * texel.y)); }, true});
         }
     }
+    // The last step writes the camera's target at full size.
+    if (steps.empty() || steps.back().half) steps.push_back({&copy_, [] {}, false});
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -83,39 +97,33 @@ void GlPostEffects::Apply(const Camera& c, const GlView& v, GlRenderTarget& scen
     glDisable(GL_BLEND);
     glBindVertexArray(vao_);
     GLuint source = scene.color();
-    GlRenderTarget* targets[2] = {&ping_, &pong_};
-    for (size_t i = 0; i < passes.size(); ++i) {
-        bool last = i + 1 == passes.size();
+    int fullTurn = 0, halfTurn = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& st = steps[i];
+        bool last = i + 1 == steps.size();
+        GlRenderTarget* out = nullptr;
         if (last) {
             glBindFramebuffer(GL_FRAMEBUFFER, dest);
             glViewport(0, 0, w, h);
         } else {
-            GlRenderTarget& t = *targets[i % 2];
-            t.Ensure(w, h, false);
-            t.Bind();
+            out = st.half ? &half_[halfTurn++ % 2] : &full_[fullTurn++ % 2];
+            out->Ensure(st.half ? hw : w, st.half ? hh : h, false);
+            out->Bind();
         }
-        GlShader& s = *programs[i];
+        GlShader& s = *st.shader;
         s.Use();
         s.Set("uSource", 0);
         s.Set("uDepth", 1);
         s.Set("uClip", vec2(v.nearClip, v.farClip));
-        s.Set("uTexel", texel);
-        passes[i]();
+        s.Set("uTexel", vec2(1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h)));
+        st.setup();
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, scene.depth());
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         stats.drawCalls++;
-        if (!last) source = targets[i % 2]->color();
-    }
-    if (passes.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, dest);
-        glViewport(0, 0, w, h);
-        copy_.Use();
-        copy_.Set("uSource", 0);
-        glBindTexture(GL_TEXTURE_2D, source);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        if (out) source = out->color();
     }
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);

@@ -24,7 +24,7 @@ public:
 
 private:
     GlShader copy_, blur_, dof_, ao_;
-    GlRenderTarget ping_, pong_;
+    GlRenderTarget full_[2], half_[2]; // blur runs at half size: four times cheaper, and smoother
     GLuint vao_ = 0;
 };
 

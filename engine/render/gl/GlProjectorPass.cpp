@@ -29,16 +29,38 @@ void GlProjectorPass::Draw(const GlView& v, const std::vector<DrawInstance>& ren
         const Material& m = *p->material;
         glm::mat4 proj = p->worldToProjectorMatrix();
         Frustum box = Frustum::FromMatrix(proj);
-        // Skip projectors the camera cannot see: the corners of their box against the view.
+        // Skip projectors the camera cannot see: the corners of their box against the view. Where the box
+        // lies wholly in front of the camera, drawing is cut to its rectangle on screen, so a receiver as
+        // big as the ground costs only the pixels the decal can touch.
         Bounds reach{p->transform()->position(), p->transform()->position()};
         glm::mat4 inv = glm::inverse(proj);
+        vec2 lo(1e9f), hi(-1e9f);
+        bool inFront = true;
         for (int i = 0; i < 8; ++i) {
             vec4 c = inv * vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
             vec3 w = vec3(c) / c.w;
             reach.min = glm::min(reach.min, w);
             reach.max = glm::max(reach.max, w);
+            vec4 clip = v.viewProj * vec4(w, 1);
+            if (clip.w <= 1e-4f) {
+                inFront = false;
+                continue;
+            }
+            vec2 px = (vec2(clip) / clip.w * 0.5f + 0.5f) * vec2(v.width, v.height);
+            lo = glm::min(lo, px);
+            hi = glm::max(hi, px);
         }
         if (!v.frustum.Intersects(reach)) continue;
+        if (inFront) {
+            lo = glm::clamp(glm::floor(lo), vec2(0), vec2(v.width, v.height));
+            hi = glm::clamp(glm::ceil(hi), vec2(0), vec2(v.width, v.height));
+            if (hi.x <= lo.x || hi.y <= lo.y) continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
+                      static_cast<GLsizei>(hi.y - lo.y));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         CullSettings cull;
         cull.frustum = box;
         cull.accept = [p](const MeshRenderer& r) { return !p->Ignores(r.gameObject()->layer); };
@@ -64,6 +86,7 @@ void GlProjectorPass::Draw(const GlView& v, const std::vector<DrawInstance>& ren
             stats.drawCalls++;
         }
     }
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);

@@ -11,32 +11,42 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
-uniform mat4 uShadowMatrix;
 uniform vec4 uUvTransform; // tiling xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vShadow;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+out vec4 vShadow; // per vertex: a matrix product per pixel costs a software renderer more than a varying
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // The inverse transpose of a rotation and scale is the same matrix with each axis divided by its
+    // squared length: exact for the game's transforms, and far cheaper per vertex than an inverse.
+    mat3 m = mat3(aModel);
+    vec3 s = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(s, vec3(1e-8)));
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#ifdef SHADOWS
     vShadow = uShadowMatrix * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
+// Variants by define: TEXTURED samples the main texture, SPECULAR adds highlights and the sky's
+// reflection (glossy or metallic materials only), SHADOWS reads the sun's shadow map. Every pixel of the
+// ground pays for what its variant has, so matte untextured surfaces get the cheapest one.
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vShadow;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform float uGloss;
+uniform vec3 uSpecular;  // glossiness, shininess exponent, highlight scale
 uniform float uMetallic;
 uniform int uUnlit;
 uniform vec3 uEye;
@@ -53,15 +63,10 @@ uniform vec4 uLightDir[8];   // spot: direction it shines, w: cos of half the co
 uniform vec4 uFog;           // start, end, on, unused
 uniform vec3 uFogColor;
 #ifdef SHADOWS
+in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uShadowParams; // strength, soft, texel size, bias
 #endif
-
-vec3 SkyColor(vec3 d) {
-    float y = d.y;
-    if (y >= 0.0) return mix(uSkyHorizon, uSkyTop, sqrt(y));
-    return mix(uSkyHorizon, uSkyGround, sqrt(min(1.0, -y * 4.0)));
-}
 
 float SunVisibility(vec3 n) {
 #ifdef SHADOWS
@@ -70,11 +75,12 @@ float SunVisibility(vec3 n) {
     // Slope-scaled bias keeps lit faces free of acne without detaching shadows from their casters.
     float slope = 1.0 - clamp(dot(n, uSunDir), 0.0, 1.0);
     p.z -= uShadowParams.w * (0.3 + 2.0 * slope);
+    // Each tap is a 2 x 2 filtered comparison; soft shadows take two, a texel apart on the diagonal,
+    // which blurs the edge over about three texels at half the cost of a four-tap filter.
     float lit;
     if (uShadowParams.y > 0.5) {
-        float t = uShadowParams.z * 1.5;
-        lit = 0.25 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, -t, 0.0)) +
-                      texture(uShadowMap, p + vec3(-t, t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
+        float t = uShadowParams.z * 0.75;
+        lit = 0.5 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
     } else {
         lit = texture(uShadowMap, p);
     }
@@ -85,53 +91,65 @@ float SunVisibility(vec3 n) {
 }
 
 void main() {
+#ifdef TEXTURED
     vec4 base = texture(uMainTex, vUv) * uColor;
+#else
+    vec4 base = uColor;
+#endif
     if (uUnlit == 1) {
         fragColor = vec4(base.rgb + uEmission, base.a);
     } else {
         vec3 n = normalize(vNormal);
-        vec3 v = normalize(uEye - vWorld);
-        float shininess = exp2(uGloss * 10.0 + 1.0);
-        float specNorm = (shininess + 8.0) / 25.0;
-        vec3 specColor = mix(vec3(0.04), base.rgb, uMetallic);
         vec3 diffuse = base.rgb * (1.0 - uMetallic * 0.9);
-
+#ifdef SPECULAR
+        vec3 v = normalize(uEye - vWorld);
+        vec3 specColor = mix(vec3(0.04), base.rgb, uMetallic);
+#endif
         vec3 light = diffuse * uAmbient;
         float ndl = dot(n, uSunDir);
         if (ndl > 0.0) {
-            float vis = SunVisibility(n);
+            vec3 sun = diffuse * ndl;
+#ifdef SPECULAR
             vec3 h = normalize(uSunDir + v);
-            float spec = pow(max(dot(n, h), 0.0), shininess) * specNorm * uGloss;
-            light += (diffuse * ndl + specColor * spec * ndl) * uSunColor * vis;
+            sun += specColor * (pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.z * ndl);
+#endif
+            light += sun * uSunColor * SunVisibility(n);
         }
         for (int i = 0; i < uLightCount; ++i) {
             vec3 toLight = uLightPos[i].xyz - vWorld;
-            float dist = length(toLight);
-            float range = uLightPos[i].w;
-            if (dist >= range) continue;
-            vec3 l = toLight / max(dist, 1e-4);
-            float x = dist / range;
-            float atten = clamp(1.0 - x * x, 0.0, 1.0);
-            atten *= atten / (1.0 + 4.0 * x * x);
+            float d2 = dot(toLight, toLight);
+            float r2 = uLightPos[i].w * uLightPos[i].w;
+            if (d2 >= r2) continue;
+            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+            float x2 = d2 / r2;
+            float atten = (1.0 - x2) * (1.0 - x2) / (1.0 + 4.0 * x2);
             if (uLightColor[i].w > 0.5) {
-                float c = dot(-l, uLightDir[i].xyz);
                 float edge = uLightDir[i].w;
-                atten *= smoothstep(edge, edge + (1.0 - edge) * 0.3, c);
+                atten *= smoothstep(edge, edge + (1.0 - edge) * 0.3, dot(-l, uLightDir[i].xyz));
             }
             float nl = dot(n, l);
             if (nl <= 0.0 || atten <= 0.0) continue;
+            vec3 lamp = diffuse * nl;
+#ifdef SPECULAR
             vec3 h = normalize(l + v);
-            float spec = pow(max(dot(n, h), 0.0), shininess) * specNorm * uGloss;
-            light += (diffuse * nl + specColor * spec * nl) * uLightColor[i].rgb * atten;
+            lamp += specColor * (pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.z * nl);
+#endif
+            light += lamp * uLightColor[i].rgb * atten;
         }
+#ifdef SPECULAR
         // The sky seen in the surface: strong on glossy metal, a rim of it at grazing angles otherwise.
-        float nv = clamp(dot(n, v), 0.0, 1.0);
-        vec3 fresnel = specColor + (vec3(1.0) - specColor) * pow(1.0 - nv, 5.0) * uGloss;
-        light += SkyColor(reflect(-v, n)) * fresnel * uGloss * uGloss * 0.8;
+        vec3 r = reflect(-v, n);
+        vec3 sky = r.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(r.y)) : mix(uSkyHorizon, uSkyGround, sqrt(min(1.0, -r.y * 4.0)));
+        float k = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+        float k2 = k * k;
+        vec3 fresnel = specColor + (vec3(1.0) - specColor) * (k2 * k2 * k) * uSpecular.x;
+        light += sky * fresnel * (uSpecular.x * uSpecular.x * 0.8);
+#endif
         fragColor = vec4(light + uEmission, base.a);
     }
     if (uFog.z > 0.5) {
-        float f = clamp((length(uEye - vWorld) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+        vec3 e = uEye - vWorld;
+        float f = clamp((sqrt(dot(e, e)) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
         fragColor.rgb = mix(fragColor.rgb, uFogColor, f);
     }
 }

@@ -5,18 +5,21 @@
 namespace engine::shaders {
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    // Points on the far plane are linear in screen position, so the ray towards them interpolates exactly.
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0); // on the far plane: drawn only where nothing else is
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
+in vec3 vRay;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
@@ -26,17 +29,18 @@ uniform float uSunSize; // 0: no disc
 uniform vec4 uFog;      // start, end, on
 uniform vec3 uFogColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 d = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 d = normalize(vRay);
     vec3 c = d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(d.y)) : mix(uSkyHorizon, uSkyGround, sqrt(min(1.0, -d.y * 4.0)));
-    if (uSunSize > 0.0) {
-        float cosAngle = dot(d, uSunDir);
+    float cosAngle = dot(d, uSunDir);
+    if (uSunSize > 0.0 && cosAngle > 0.5) {
         float disc = smoothstep(cos(radians(0.9 * uSunSize)), cos(radians(0.7 * uSunSize)), cosAngle);
         float glow = pow(max(cosAngle, 0.0), 200.0) * 0.5 + pow(max(cosAngle, 0.0), 12.0) * 0.12;
         c += uSunColor * (disc * 1.5 + glow);
     }
-    if (uFog.z > 0.5) c = mix(c, uFogColor, pow(1.0 - abs(d.y), 12.0) * 0.85);
+    if (uFog.z > 0.5) {
+        float k = 1.0 - abs(d.y), k4 = k * k * k * k; // the haze band: (1 - |y|) to the 12th
+        c = mix(c, uFogColor, k4 * k4 * k4 * 0.85);
+    }
     fragColor = vec4(c, 1.0);
 }
 )";

@@ -22,10 +22,14 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTexture;
-uniform int uText; // 1: the texture is glyph coverage in its red channel
+uniform int uMode; // 0: flat colour, 1: an image, 2: glyph coverage in the texture's red channel
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    fragColor = uText == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+    if (uMode == 0) {
+        fragColor = vColor; // most of the interface: no texture read at all
+    } else {
+        vec4 t = texture(uTexture, vUv);
+        fragColor = uMode == 2 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+    }
 }
 )";
 

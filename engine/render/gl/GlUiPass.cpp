@@ -12,6 +12,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UiDrawList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -82,7 +83,16 @@ void GlUiPass::UseBatch(const UiDrawItem& item, GLuint texture, bool text) {
 }
 
 void GlUiPass::AddSprite(const UiDrawItem& item) {
-    SpriteMesh mesh = item.sprite->BuildMesh();
+    // Round edges get as many segments as their size on screen needs (about one per 3 pixels of arc):
+    // on a software renderer every triangle costs, and a small rounded corner needs only a few.
+    SpriteGeometry g = item.sprite->geometry();
+    float unitsToPixels = glm::length(vec2(item.localToScreen[1]));
+    float radius = g.shape == SpriteShape::RoundedRectangle
+                       ? g.cornerRadius
+                       : std::max(g.rect.size().x, g.rect.size().y) * 0.5f;
+    float arcPixels = 2 * 3.14159265f * radius * unitsToPixels;
+    g.segments = std::clamp(static_cast<int>(arcPixels / 3) / 4 * 4, 8, 96);
+    SpriteMesh mesh = BuildSpriteMesh(g);
     if (mesh.empty()) return;
     std::vector<vec2> screen(mesh.positions.size());
     for (size_t i = 0; i < screen.size(); ++i)
@@ -207,10 +217,11 @@ void GlUiPass::Draw(int width, int height, RenderStats& stats) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        shader_.Set("uText", b.text ? 1 : 0);
+        shader_.Set("uMode", b.text ? 2 : b.texture == textures_.white() ? 0 : 1);
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         stats.drawCalls++;
+        stats.triangles += static_cast<int>(b.count / 3);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
