@@ -1,0 +1,106 @@
+// The game binary's windowed side: without a display it says so in one line and exits 1; on a display it
+// opens the demo, answers its script and saves a screenshot of the window.
+#include "XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MotoWindowBinary : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("moto-window-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the game with a script on standard input; `display` empty runs it with no display at all.
+    Outcome Run(const std::vector<std::string>& args, const std::string& input, const std::string& display) {
+        const fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
+        std::ofstream(in) << input;
+        const std::string binary = std::string(MOTO_BINARY_DIR) + "/app/moto/moto";
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(open(in.c_str(), O_RDONLY), 0);
+            dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+            dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+            unsetenv("WAYLAND_DISPLAY");
+            unsetenv("SDL_VIDEODRIVER");
+            if (display.empty())
+                unsetenv("DISPLAY");
+            else
+                setenv("DISPLAY", display.c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // The OpenGL driver's own allocations at exit are not the game's; the in-process window
+            // tests check the game's leaks.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+            for (auto& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(binary.c_str(), argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(out),
+                ReadFile(err)};
+    }
+    fs::path dir;
+};
+
+TEST_F(MotoWindowBinary, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
+    Outcome o = Run({"--memory-save"}, "", "");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    EXPECT_NE(o.err.find("--headless"), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "");
+}
+
+TEST_F(MotoWindowBinary, OnADisplayItOpensTheDemoAndSavesAScreenshot) {
+    rendertest::XvfbDisplay display;
+    std::string error;
+    ASSERT_TRUE(display.Start(1920, 1080, error)) << error;
+    const std::string shot = (dir / "shot.png").string();
+    Outcome o = Run({"--memory-save", "--width", "960", "--height", "540", "--script", "-"},
+                    "frames 3\nscreenshot " + shot + "\ncall Application Quit\n", display.name());
+    EXPECT_EQ(o.code, 0) << o.err;
+    std::istringstream lines(o.out);
+    std::string line;
+    int answers = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_NE(line.find("\"ok\":true"), std::string::npos) << line;
+        ++answers;
+    }
+    EXPECT_EQ(answers, 3);
+    int w = 0, h = 0, n = 0;
+    ASSERT_TRUE(stbi_info(shot.c_str(), &w, &h, &n)) << o.err;
+    EXPECT_EQ(w, 960);
+    EXPECT_EQ(h, 540);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The demo scene in a real window, read back with tolerances: what a player must see is there.
+#include "WindowFixture.h"
+
+#include "engine/console/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/os/QualitySettings.h"
+#include "engine/os/Screen.h"
+#include "engine/render/Blur.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
+#include "kits/sky/SkyController.h"
+
+#include <SDL.h>
+#include <stb_image.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace rendertest {
+
+using namespace engine;
+
+class RenderDemoWindowTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        LoadScene("RenderDemo");
+        Frames(3);
+    }
+    // A widget's rectangle on screen, in pixels from the bottom-left corner.
+    struct Rect {
+        int x0, y0, x1, y1;
+    };
+    Rect ScreenRectOf(const std::string& path) {
+        Widget* w = Find(path)->GetComponent<Widget>();
+        vec2 lo(1e9f), hi(-1e9f);
+        for (vec3 c : w->worldCorners()) {
+            vec2 p = w->root()->WorldToScreen(c);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        return {int(std::ceil(lo.x)), int(std::ceil(lo.y)), int(std::floor(hi.x)), int(std::floor(hi.y))};
+    }
+    // Pixels in a rectangle that are close to a colour.
+    static int CountNear(const Image& image, Rect r, Color c, float tolerance) {
+        int n = 0;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                n += Distance(image.At(x, y), c) < tolerance;
+        return n;
+    }
+    // How sharp the red box's far top edge against the grey wall is: the steepest step in redness between
+    // neighbouring pixels across it, averaged over a few columns.
+    float EdgeContrast(const Image& image) {
+        vec3 edge = Camera::main()->WorldToScreenPoint({0, 2, 1});
+        int x = static_cast<int>(edge.x), y = static_cast<int>(edge.y);
+        float sum = 0;
+        for (int cx = x - 4; cx < x + 4; ++cx) {
+            float steepest = 0;
+            for (int cy = y - 12; cy < y + 12; ++cy) {
+                Color a = image.At(cx, cy), b = image.At(cx, cy + 1);
+                steepest = std::max(steepest, std::abs((a.r - a.g) - (b.r - b.g)));
+            }
+            sum += steepest;
+        }
+        return sum / 8;
+    }
+};
+
+TEST_F(RenderDemoWindowTest, TheRedBoxInTheMiddleReadsRed) {
+    Image image = Capture();
+    Keep(image, "render-demo.png");
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+    Color c = Patch(image, 630, 350, 650, 370).mean;
+    EXPECT_GT(c.r, 0.35f);
+    EXPECT_GT(c.r, 2.5f * c.g);
+    EXPECT_GT(c.r, 2.5f * c.b);
+}
+
+TEST_F(RenderDemoWindowTest, TheSkyReadsTheSkyColourOfTheHour) {
+    const int x = 1100, y = 690; // top right: sky, away from the interface and the sun
+    Color previous;
+    for (float hour : {16.5f, 21.5f, 7.0f}) {
+        kits::SkyController::Instance->SetHour(hour);
+        Image image = Capture();
+        vec3 dir = Camera::main()->ScreenPointToDirection({float(x), float(y)});
+        Color expected = RenderSettings::SkyColorAt(dir);
+        // The sky's haze band over the horizon, as the sky shader adds it.
+        float haze = std::pow(1 - std::abs(dir.y), 12.0f) * 0.85f * (RenderSettings::fog ? 1.0f : 0.0f);
+        expected = Lerp(expected, RenderSettings::fogColor, haze);
+        Color seen = Patch(image, x - 4, y - 4, x + 4, y + 4).mean;
+        EXPECT_LT(Distance(seen, expected), 0.05f) << "hour " << hour;
+        if (hour != 16.5f) {
+            EXPECT_GT(Distance(seen, previous), 0.1f) << "hour " << hour << " looks like the last";
+        }
+        previous = seen;
+    }
+}
+
+TEST_F(RenderDemoWindowTest, ALabelDrawsItsTextInsideItsRectangle) {
+    Image image = Capture();
+    Rect title = ScreenRectOf("/UI Root/Menu/Title");
+    Rect blank = {title.x0, title.y0 - 60, title.x1, title.y1 - 60}; // the panel just below, behind the rule
+    int bright = CountNear(image, title, Color::white(), 0.25f);
+    EXPECT_GT(bright, 150);                                               // the glyphs' strokes
+    EXPECT_LT(bright, (title.x1 - title.x0) * (title.y1 - title.y0) / 2); // not a filled box
+    EXPECT_EQ(CountNear(image, blank, Color::white(), 0.25f), 0);
+}
+
+TEST_F(RenderDemoWindowTest, APanelAtAlphaZeroDrawsNothing) {
+    Rect r = ScreenRectOf("/UI Root/Hidden");
+    const Color magenta{1, 0, 1, 1};
+    EXPECT_EQ(CountNear(Capture(), r, magenta, 0.2f), 0);
+    // The same panel shown, to know the test looks at the right place.
+    Find("/UI Root/Hidden")->GetComponent<Panel>()->alpha = 1;
+    int area = (r.x1 - r.x0) * (r.y1 - r.y0);
+    EXPECT_GT(CountNear(Capture(), r, magenta, 0.2f), area * 9 / 10);
+}
+
+TEST_F(RenderDemoWindowTest, BlurSoftensEdgesMoreAsItsSizeGrows) {
+    Blur* blur = Find("/Main Camera")->GetComponent<Blur>();
+    float sharp = EdgeContrast(Capture());
+    ASSERT_GT(sharp, 0.3f) << "no edge where the red box should end";
+    blur->SetEnabled(true);
+    blur->blurSize = 1;
+    Image small = Capture();
+    blur->blurSize = 4;
+    Image large = Capture();
+    Keep(large, "render-demo-blur.png");
+    float a = EdgeContrast(small), b = EdgeContrast(large);
+    EXPECT_LT(a, sharp * 0.9f);
+    EXPECT_LT(b, a * 0.9f);
+    // The lowest quality level runs no image effects.
+    QualitySettings::SetQualityLevel(0);
+    EXPECT_NEAR(EdgeContrast(Capture()), sharp, sharp * 0.25f);
+}
+
+TEST_F(RenderDemoWindowTest, ShadowsFallOnlyAtTheHighestQuality) {
+    // Ground just beside the red box, on the side away from the afternoon sun.
+    vec3 p = Camera::main()->WorldToScreenPoint({1.6f, 0, 0.6f});
+    auto ground = [&] {
+        return Patch(Capture(), int(p.x) - 5, int(p.y) - 5, int(p.x) + 5, int(p.y) + 5).mean;
+    };
+    Color shadowed = ground();
+    QualitySettings::SetQualityLevel(1);
+    Color lit = ground();
+    auto luma = [](Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+    EXPECT_LT(luma(shadowed), luma(lit) * 0.85f);
+}
+
+TEST_F(RenderDemoWindowTest, AResizedWindowKeepsTheSceneAndInterfaceInPlace) {
+    SDL_SetWindowSize(desktop->window().handle(), 1920, 1080);
+    Frames(2);
+    Image image = Capture();
+    Keep(image, "render-demo-1080.png");
+    ASSERT_EQ(image.width, 1920);
+    ASSERT_EQ(image.height, 1080);
+    EXPECT_EQ(Screen::width, 1920);
+    Color c = Patch(image, 950, 530, 970, 550).mean;
+    EXPECT_GT(c.r, 2.5f * c.g);
+    // The interface scales with the height: the title sits where it did, one and a half times larger.
+    Rect title = ScreenRectOf("/UI Root/Menu/Title");
+    EXPECT_NEAR(title.x0, 1.5 * 35, 3);
+    EXPECT_GT(CountNear(image, title, Color::white(), 0.25f), 150 * 2);
+}
+
+TEST_F(RenderDemoWindowTest, TheConsoleSavesAScreenshotOfTheWindow) {
+    std::string file =
+        (std::filesystem::path(MOTO_BINARY_DIR) / "test-pictures" / "console-shot.png").string();
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::filesystem::remove(file);
+    Console console;
+    auto answer = console.Execute("screenshot " + file);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(console.lastOk()) << *answer;
+    int w = 0, h = 0, n = 0;
+    ASSERT_TRUE(stbi_info(file.c_str(), &w, &h, &n)) << file;
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+}
+
+} // namespace rendertest
