@@ -1,0 +1,147 @@
+// Frames per second of the windowed game under Xvfb with Mesa's software OpenGL at 1280 x 720: the render
+// demo with 500 extra boxes and 50 extra widgets, beside glxgears on the same display in the same run.
+// The budget is 60 frames per second; the ratio to glxgears says how this machine's software renderer
+// compares, so the figure reads the same on a faster or slower machine.
+#include "app/types/AllTypes.h"
+#include "engine/console/Console.h"
+#include "engine/content/Resources.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/os/Application.h"
+#include "engine/os/desktop/Desktop.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "tests/engine/render/XvfbDisplay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// glxgears prints "N frames in 5.0 seconds = F FPS" every five seconds; the mean of its reports.
+double GlxgearsFps(double seconds) {
+    std::string command =
+        "timeout " + std::to_string(static_cast<int>(seconds + 1)) + " env vblank_mode=0 glxgears 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return 0;
+    std::regex line(R"(([0-9.]+) FPS)");
+    std::vector<double> reports;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, p)) {
+        std::cmatch m;
+        if (std::regex_search(buffer, m, line)) reports.push_back(std::stod(m[1].str()));
+    }
+    pclose(p);
+    double sum = 0;
+    for (double r : reports)
+        sum += r;
+    return reports.empty() ? 0 : sum / static_cast<double>(reports.size());
+}
+
+// 500 boxes over the ground in front of the camera, in five shared materials (instanced as the game's
+// props would be), and 50 widgets: a column of labelled cards down the right side.
+void AddLoad() {
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const char* m : {"Materials/Demo/Red", "Materials/Demo/Blue", "Materials/Demo/Yellow",
+                          "Materials/Demo/Concrete", "Materials/Demo/Crate"})
+        materials.push_back(Resources::Load<Material>(m));
+    auto box = Resources::Load<Mesh>("box");
+    for (int i = 0; i < 500; ++i) {
+        GameObject* g = GameObject::Create("Load Box");
+        float size = Random::Range(0.3f, 1.2f);
+        g->transform()->localPosition = {Random::Range(-30.0f, 30.0f), size * 0.5f,
+                                         Random::Range(12.0f, 80.0f)};
+        g->transform()->localRotation = Euler(0, Random::Range(0.0f, 90.0f), 0);
+        g->transform()->localScale = vec3(size);
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->mesh = box;
+        r->sharedMaterials = {materials[i % materials.size()]};
+    }
+    GameObject* root = GameObject::Find("/UI Root");
+    for (int i = 0; i < 25; ++i) {
+        GameObject* card = Scene::Current().Create("Load Card", root->transform());
+        card->transform()->localPosition = {560, 330 - i * 27.0f, 0};
+        auto* s = card->AddComponent<Sprite>();
+        s->shape = SpriteShape::RoundedRectangle;
+        s->width = 130;
+        s->height = 24;
+        s->cornerRadius = 6;
+        s->color = Color(0.05f, 0.06f, 0.09f, 0.6f);
+        GameObject* text = Scene::Current().Create("Text", card->transform());
+        auto* l = text->AddComponent<Label>();
+        l->text = "ITEM " + std::to_string(i + 1);
+        l->fontSize = 16;
+        l->width = 120;
+        l->height = 20;
+        l->depth = 1;
+    }
+}
+
+} // namespace
+
+int main() {
+    Log::SetLevel(LogLevel::Warning);
+    rendertest::XvfbDisplay display;
+    std::string error;
+    if (!display.Start(1920, 1080, error)) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return 1;
+    }
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const double gears = GlxgearsFps(10);
+
+    FrameLoop::SetClock(std::make_unique<FixedStepClock>(1.0 / 60.0));
+    Random::Seed(1);
+    WindowOptions options;
+    options.vsync = false;
+    auto desktop = Desktop::Open(options, error);
+    if (!desktop) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return 1;
+    }
+    Application::targetFrameRate = 0; // measure what the renderer can do, not the cap
+    app::RegisterAllTypes(TypeRegistry::Global());
+    app::InstallAllModules();
+    Resources::SetRoot(MOTO_CONTENT_DIR);
+    Prefs::OpenMemory();
+    if (!Console::LoadSceneAndStart("RenderDemo", error)) {
+        std::fprintf(stderr, "bench_render: cannot load RenderDemo: %s\n", error.c_str());
+        return 1;
+    }
+    AddLoad();
+    FrameLoop::RunFrames(30); // warm up: shaders, textures and glyphs
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    int frames = 0;
+    while (Clock::now() - start < std::chrono::seconds(8)) {
+        FrameLoop::RunFrame();
+        ++frames;
+    }
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    double fps = frames / seconds;
+    RenderStats stats = Graphics::backend().stats();
+
+    std::printf(
+        "RenderDemo + 500 boxes + 50 widgets, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second "
+        "(%d draw calls, %d triangles a frame; budget: at least 60)\n",
+        fps, stats.drawCalls, stats.triangles);
+    std::printf("glxgears on the same display: %.1f frames per second\n", gears);
+    if (gears > 0) std::printf("moto / glxgears: %.3f\n", fps / gears);
+    Scene::ResetAll();
+    desktop.reset();
+    Prefs::Close();
+    return fps >= 60 ? 0 : 1;
+}
