@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/Console.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/os/Application.h"
@@ -14,6 +15,9 @@
 #include "engine/os/sdl/SdlMixerBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
 
 #include <SDL.h>
@@ -53,6 +57,8 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowOptions& options, std::string
 }
 
 Desktop::~Desktop() {
+    for (SDL_Cursor* c : cursors_)
+        if (c) SDL_FreeCursor(c);
     Console::SetHook("screenshot", {});
     if (inputHook_) FrameLoop::RemoveHook(inputHook_);
     if (renderHook_) FrameLoop::RemoveHook(renderHook_);
@@ -72,6 +78,8 @@ void Desktop::Pump() {
             (e.key.keysym.sym == SDLK_F11 ||
              (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
             toggleFullscreen_ = true;
+        // Typed text (with the keyboard layout and compose keys applied) goes to the selected text field.
+        if (e.type == SDL_TEXTINPUT) UIEvents::TypeText(e.text.text);
         if (input) input->Translate(e, w.drawableHeight(), w.pixelScale());
     });
     if (toggleFullscreen_) {
@@ -83,7 +91,24 @@ void Desktop::Pump() {
     if (w.closeRequested()) Application::Quit();
 }
 
+void Desktop::UpdateCursor() {
+    int shape = 0;
+    if (GameObject* h = UIEvents::hoveredObject()) {
+        if (h->GetComponent<TextInput>())
+            shape = 2;
+        else if (Button* b = h->GetComponent<Button>(); !b || b->isEnabled)
+            shape = 1;
+    }
+    if (shape == cursorShape_) return;
+    cursorShape_ = shape;
+    static const SDL_SystemCursor kinds[3] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                              SDL_SYSTEM_CURSOR_IBEAM};
+    if (!cursors_[shape]) cursors_[shape] = SDL_CreateSystemCursor(kinds[shape]);
+    if (cursors_[shape]) SDL_SetCursor(cursors_[shape]);
+}
+
 void Desktop::Render() {
+    UpdateCursor();
     if (window_->minimized()) {
         limiter_.Wait(Application::targetFrameRate > 0 ? Application::targetFrameRate : 30);
         return;

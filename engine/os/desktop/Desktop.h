@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Cursor;
+
 namespace engine {
 
 class SdlInputSource;
@@ -32,6 +34,8 @@ public:
 private:
     Desktop() = default;
     void Render();
+    // The pointer shows what it is over: a hand on something to click, a text bar on a text field.
+    void UpdateCursor();
 
     std::unique_ptr<SdlWindow> window_;
     std::shared_ptr<SdlInputSource> input_;
@@ -39,6 +43,8 @@ private:
     int inputHook_ = 0;
     int renderHook_ = 0;
     bool toggleFullscreen_ = false;
+    int cursorShape_ = -1;
+    ::SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
 };
 
 } // namespace engine

@@ -70,39 +70,44 @@ void main() {
 }
 )";
 
+// Creases darken, flat ground does not: along each of four directions the depths on both sides of the
+// pixel are averaged, and only when both sides come nearer than the pixel (a corner where a box meets the
+// ground) does it count. A big step (an object well in front) is not a contact and counts nothing.
 const char* const kAmbientOcclusionFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
 uniform sampler2D uDepth;
-uniform vec2 uClip;     // near, far
-uniform vec2 uParams;   // intensity, radius in metres
+uniform vec2 uClip;       // near, far
+uniform vec2 uParams;     // intensity, radius in metres
 uniform float uProjScale; // pixels per metre at one metre
 uniform vec2 uTexel;
 float Linear(float z) {
     float n = uClip.x, f = uClip.y;
     return 2.0 * n * f / (f + n - (z * 2.0 - 1.0) * (f - n));
 }
+const vec2 kDirections[4] = vec2[](vec2(1.0, 0.0), vec2(0.7071, 0.7071), vec2(0.0, 1.0), vec2(-0.7071, 0.7071));
 void main() {
     vec4 colour = texture(uSource, vUv);
     float z = texture(uDepth, vUv).r;
     if (z >= 1.0) { fragColor = colour; return; }
     float d = Linear(z);
-    float radiusPx = clamp(uParams.y * uProjScale / d, 2.0, 40.0);
+    float radiusPx = clamp(uParams.y * uProjScale / d, 3.0, 40.0);
     float occlusion = 0.0;
-    // Eight directions, two distances each, turned per pixel so the pattern breaks up.
-    float turn = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853;
-    for (int i = 0; i < 8; ++i) {
-        float a = turn + float(i) * 0.7853982;
-        vec2 dir = vec2(cos(a), sin(a));
+    for (int i = 0; i < 4; ++i) {
         for (int k = 1; k <= 2; ++k) {
-            vec2 uv = vUv + dir * radiusPx * (float(k) * 0.5) * uTexel;
-            float ds = Linear(texture(uDepth, uv).r);
-            float diff = d - ds;
-            occlusion += step(0.02, diff) * (1.0 - smoothstep(uParams.y, uParams.y * 3.0, diff));
+            vec2 offset = kDirections[i] * radiusPx * (float(k) * 0.5) * uTexel;
+            float a = Linear(texture(uDepth, vUv + offset).r);
+            float b = Linear(texture(uDepth, vUv - offset).r);
+            float crease = d - 0.5 * (a + b);
+            float contact = 1.0 - smoothstep(uParams.y, uParams.y * 2.0, max(d - a, d - b));
+            float threshold = 0.01 + d * 0.002; // depth precision falls with distance
+            occlusion += smoothstep(threshold, threshold + uParams.y * 0.5, crease) * contact;
         }
     }
-    float ao = 1.0 - clamp(occlusion / 16.0 * uParams.x * 1.4, 0.0, 0.85);
+    // Far away the depth buffer cannot tell a crease from a slope; contacts that far are too small to see.
+    float fade = 1.0 - smoothstep(40.0, 80.0, d);
+    float ao = 1.0 - clamp(occlusion / 8.0 * uParams.x * fade, 0.0, 0.8);
     fragColor = vec4(colour.rgb * ao, colour.a);
 }
 )";

@@ -3,13 +3,18 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/os/QualitySettings.h"
 #include "engine/os/Screen.h"
+#include "engine/render/AmbientOcclusion.h"
 #include "engine/render/Blur.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DepthOfField.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/Widget.h"
 #include "kits/sky/SkyController.h"
 
@@ -52,6 +57,21 @@ protected:
             for (int x = r.x0; x < r.x1; ++x)
                 n += Distance(image.At(x, y), c) < tolerance;
         return n;
+    }
+    // The steepest step in brightness down a column of pixels around a world point.
+    float Sharpness(const Image& image, vec3 world, int reach = 12) {
+        vec3 p = Camera::main()->WorldToScreenPoint(world);
+        int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        float sum = 0;
+        for (int cx = x - 4; cx < x + 4; ++cx) {
+            float steepest = 0;
+            for (int cy = y - reach; cy < y + reach; ++cy) {
+                Color a = image.At(cx, cy), b = image.At(cx, cy + 1);
+                steepest = std::max(steepest, std::abs((a.r + a.g + a.b) - (b.r + b.g + b.b)) / 3);
+            }
+            sum += steepest;
+        }
+        return sum / 8;
     }
     // How sharp the red box's far top edge against the grey wall is: the steepest step in redness between
     // neighbouring pixels across it, averaged over a few columns.
@@ -138,6 +158,56 @@ TEST_F(RenderDemoWindowTest, BlurSoftensEdgesMoreAsItsSizeGrows) {
     // The lowest quality level runs no image effects.
     QualitySettings::SetQualityLevel(0);
     EXPECT_NEAR(EdgeContrast(Capture()), sharp, sharp * 0.25f);
+}
+
+TEST_F(RenderDemoWindowTest, DepthOfFieldBlursTheDistanceAndKeepsTheFocus) {
+    Image before = Capture();
+    auto* dof = Find("/Main Camera")->AddComponent<DepthOfField>();
+    dof->focalDistance = 9.5f; // the red box
+    dof->focalRange = 3;
+    dof->maxBlurSize = 4;
+    Image after = Capture();
+    Keep(after, "render-demo-dof.png");
+    const vec3 wallTop{-7, 2.5f, 9.7f}, boxEdge{0, 2, 1};
+    EXPECT_LT(Sharpness(after, wallTop), Sharpness(before, wallTop) * 0.7f);
+    EXPECT_GT(EdgeContrast(after), EdgeContrast(before) * 0.8f);
+}
+
+TEST_F(RenderDemoWindowTest, AmbientOcclusionDarkensWhereTheBoxMeetsTheGround) {
+    vec3 foot = Camera::main()->WorldToScreenPoint({0.4f, 0.08f, -1.0f});
+    auto at = [&](const Image& i) {
+        Color c = Patch(i, int(foot.x) - 6, int(foot.y) - 2, int(foot.x) + 6, int(foot.y) + 2).mean;
+        return c.r + c.g + c.b;
+    };
+    float plain = at(Capture());
+    Find("/Main Camera")->AddComponent<AmbientOcclusion>()->intensity = 1.5f;
+    Image shaded = Capture();
+    Keep(shaded, "render-demo-ao.png");
+    EXPECT_LT(at(shaded), plain * 0.93f);
+}
+
+TEST_F(RenderDemoWindowTest, ACameraDrawsIntoATextureThatTheInterfaceShows) {
+    auto target = RenderTexture::Create(128, 96);
+    GameObject* eye = GameObject::Create("Mirror Camera");
+    auto* cam = eye->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0.1f, 0.8f, 0.3f, 1};
+    cam->depth = -1;
+    cam->targetTexture = target;
+    eye->transform()->localPosition = {0, 30, 0};
+    eye->transform()->localRotation = Euler(-80, 0, 0); // up at the empty sky: only the clear colour
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    GameObject* shown = Scene::Current().Create("Monitor", Find("/UI Root")->transform());
+    shown->transform()->localPosition = {420, -180, 0};
+    auto* tex = shown->AddComponent<UITexture>();
+    tex->mainTexture = target;
+    tex->width = 200;
+    tex->height = 150;
+    EXPECT_EQ(Camera::main(), Find("/Main Camera")->GetComponent<Camera>()); // the window's camera stays main
+    Image image = Capture();
+    Rect r = ScreenRectOf("/UI Root/Monitor");
+    Color seen = Patch(image, r.x0 + 10, r.y0 + 10, r.x1 - 10, r.y1 - 10).mean;
+    EXPECT_LT(Distance(seen, cam->backgroundColor), 0.05f);
 }
 
 TEST_F(RenderDemoWindowTest, ShadowsFallOnlyAtTheHighestQuality) {
