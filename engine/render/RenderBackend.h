@@ -18,7 +18,7 @@ struct Image {
     bool empty() const { return rgba.empty(); }
     // Pixel (x, y) from the bottom-left corner as a colour in 0..1; out-of-range reads clamp to the edge.
     Color At(int x, int y) const;
-    // Writes a PNG (top row first, as image files are); false with a reason.
+    // Writes an opaque RGB PNG (top row first, as image files are); false with a reason.
     bool WritePng(const std::string& path, std::string& error) const;
 };
 

@@ -170,10 +170,10 @@ void GlBillboardPass::DrawFlares(const GlView& v, float dt, RenderStats& stats) 
         vec3 tint;
     };
     static const Element elements[] = {
-        {0.0f, 0.30f, 0.75f, 2, {1, 1, 1}},        {0.0f, 0.22f, 0.10f, 1, {1, 0.9f, 0.7f}},
+        {0.0f, 0.26f, 0.75f, 2, {1, 1, 1}},        {0.0f, 0.20f, 0.06f, 1, {1, 0.9f, 0.7f}},
         {0.45f, 0.07f, 0.22f, 3, {0.6f, 0.8f, 1}}, {0.75f, 0.12f, 0.14f, 3, {0.7f, 1, 0.7f}},
         {1.25f, 0.05f, 0.25f, 3, {1, 0.7f, 0.5f}}, {1.6f, 0.18f, 0.09f, 3, {0.6f, 0.7f, 1}},
-        {2.1f, 0.10f, 0.14f, 1, {1, 0.8f, 0.9f}},
+        {2.1f, 0.10f, 0.08f, 3, {1, 0.8f, 0.9f}},
     };
     sprites_.clear();
     for (auto& [f, ndc] : onScreen) {
