@@ -140,6 +140,8 @@ def wall():
 
 
 def lamps():
+    # Bulbs with flares only: a spot light per lamp cost a software renderer a third of its frame rate
+    # in a daylight scene where they hardly show.
     out = []
     for i, z in enumerate(range(0, 331, 55)):
         out.append(obj("Lamp%d" % i, [-ROAD_W / 2 - 2, 0, z], children=[
@@ -147,8 +149,6 @@ def lamps():
             obj("Arm", [0.9, 5.95, 0], None, [1.8, 0.12, 0.14], [mesh("box", "Pole")]),
             obj("Bulb", [1.7, 5.8, 0], None, [0.35, 0.2, 0.35],
                 [mesh("sphere", "Bulb", False), {"type": "LensFlare", "brightness": 0.35, "color": [1, 0.85, 0.6, 1]}]),
-            obj("Glow", [1.7, 5.6, 0], [90, 0, 0], None, [{"type": "Light", "lightType": "Spot", "color": [1, 0.82, 0.55, 1],
-                                                          "intensity": 2, "range": 14, "spotAngle": 80}]),
         ]))
     return out
 

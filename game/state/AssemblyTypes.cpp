@@ -112,7 +112,9 @@ void PerformanceManager::Describe(TypeInfo<PerformanceManager>& t) {
 void TestDrive::Describe(TypeInfo<TestDrive>& t) {
     t.Field("steerSpeed", &TestDrive::steerSpeed)
         .Field("resetHeight", &TestDrive::resetHeight)
-        .Method("ResetCar", &TestDrive::ResetCar);
+        .Field("headLightsOn", &TestDrive::headLightsOn)
+        .Method("ResetCar", &TestDrive::ResetCar)
+        .Method("SetHeadLights", &TestDrive::SetHeadLights);
 }
 
 namespace {

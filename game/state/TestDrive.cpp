@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "game/state/CarKeeper.h"
 #include "game/state/TheManager.h"
 #include "game/state/VehicleController.h"
@@ -27,6 +28,13 @@ void TestDrive::Start() {
         rig->wheelMount = keeper->hoodCameraTransform;
     }
     TheManager::SetBrakeMaterial(TheManager::brakeLightsOnDefaultEmmision);
+    SetHeadLights(false); // a day ride; the headlights control switches them
+}
+
+void TestDrive::SetHeadLights(bool on) {
+    headLightsOn = on;
+    if (engine::Light* lamp = TheManager::headLight.get()) lamp->SetEnabled(on);
+    if (GameObject* flares = TheManager::headLensFlares.get()) flares->SetActive(on);
 }
 
 void TestDrive::Update() {
@@ -53,6 +61,7 @@ void TestDrive::Update() {
     if (Input::GetActionDown("camera"))
         if (kits::VehicleCamera* rig = TheManager::vehicleCamera.get()) rig->ChangeCamera();
     if (Input::GetActionDown("reset")) ResetCar();
+    if (Input::GetActionDown("headlights")) SetHeadLights(!headLightsOn);
 }
 
 void TestDrive::ResetCar() {

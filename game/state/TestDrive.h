@@ -18,8 +18,12 @@ public:
 
     void Start() override;
     void Update() override;
+    bool headLightsOn = false;
+
     // Back to the start point, upright and at rest.
     void ResetCar();
+    // The head lamp's light and its flares.
+    void SetHeadLights(bool on);
 
     static void Describe(engine::TypeInfo<TestDrive>& t);
 

@@ -230,6 +230,12 @@ TEST_F(TestTrackAssembly, TestDriveTakesTheKeysAndKeepsWhatTheConsoleSet) {
     Frames(2);
     EXPECT_FLOAT_EQ(TheManager::brakeLightMat->GetFloat("_Intensity"), 1);
     EXPECT_FALSE(TheManager::brakeLensFlares->activeSelf());
+    // Headlights: off for the day ride, the H key switches the lamp and its flares together.
+    EXPECT_FALSE(TheManager::headLight->enabled());
+    Input::queue().KeyDown(Key::H);
+    Frames(2);
+    EXPECT_TRUE(TheManager::headLight->enabled());
+    EXPECT_TRUE(TheManager::headLensFlares->activeSelf());
 }
 
 TEST_F(TestTrackAssembly, VinylTextureAndColourRule) {
