@@ -140,7 +140,9 @@ void MotorcycleController::Brakes() {
         front = limit(*frontWheelCollider, front, absFront_);
         if (handbrakeInput < 0.1f) rear = limit(*rearWheelCollider, rear, absRear_);
     }
-    if (!engineRunning && speed < 1) front = rear = brakeTorque * 0.2f;
+    // Standing with no pedal pressed, the rider's foot holds the motorcycle, so nothing makes it creep.
+    bool noPedal = gasInput < 0.05f && brakeInput < 0.05f && handbrakeInput < 0.05f;
+    if ((noPedal || !engineRunning) && speed < 1) front = rear = std::max(front, brakeTorque * 0.2f);
     frontWheelCollider->brakeTorque = front;
     rearWheelCollider->brakeTorque = rear;
 }

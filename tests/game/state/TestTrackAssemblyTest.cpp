@@ -85,6 +85,17 @@ TEST_F(TestTrackAssembly, EveryBikeStandsOnBothWheelsAndRides) {
     }
 }
 
+TEST_F(TestTrackAssembly, AParkedBikeStaysPutAndUpright) {
+    for (const char* id : {"010", "060"}) {
+        Ride(id);
+        Seconds(2);
+        vec3 rest = TheManager::carObject->transform()->position();
+        Seconds(10);
+        EXPECT_LT(glm::length(TheManager::carObject->transform()->position() - rest), 0.01f) << id << " in 10 s";
+        EXPECT_GT(TheManager::carObject->transform()->up().y, std::cos(glm::radians(1.0f))) << id;
+    }
+}
+
 TEST_F(TestTrackAssembly, PartsLightsAndEffectsAreWhereTheRideNeedsThem) {
     Ride("010");
     game::CarKeeper* keeper = TheManager::carKeeper.get();
