@@ -68,13 +68,12 @@ uniform sampler2DShadow uShadowMap;
 uniform vec4 uShadowParams; // strength, soft, texel size, bias
 #endif
 
-float SunVisibility(vec3 n) {
+float SunVisibility() {
 #ifdef SHADOWS
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Slope-scaled bias keeps lit faces free of acne without detaching shadows from their casters.
-    float slope = 1.0 - clamp(dot(n, uSunDir), 0.0, 1.0);
-    p.z -= uShadowParams.w * (0.3 + 2.0 * slope);
+    // An orthographic map needs no divide. Beyond its far end nothing is shadowed; the border is the
+    // farthest depth, so beside it neither. The map holds back faces, so a small bias keeps lit faces clean.
+    vec3 p = vShadow.xyz * 0.5 + 0.5;
+    p.z = min(p.z - uShadowParams.w, 1.0);
     // Each tap is a 2 x 2 filtered comparison; soft shadows take two, a texel apart on the diagonal,
     // which blurs the edge over about three texels at half the cost of a four-tap filter.
     float lit;
@@ -113,7 +112,7 @@ void main() {
             vec3 h = normalize(uSunDir + v);
             sun += specColor * (pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.z * ndl);
 #endif
-            light += sun * uSunColor * SunVisibility(n);
+            light += sun * uSunColor * SunVisibility();
         }
         for (int i = 0; i < uLightCount; ++i) {
             vec3 toLight = uLightPos[i].xyz - vWorld;

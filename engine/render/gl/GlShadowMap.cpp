@@ -26,8 +26,11 @@ void GlShadowMap::Ensure(int size) {
     // Linear filtering with comparison gives each tap a 2 x 2 percentage-closer filter for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Outside the map is the farthest depth, so what lies beyond it is lit without a test in the shader.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float border[4] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -83,7 +86,8 @@ void GlShadowMap::Render(GlView& view, const std::vector<DrawInstance>& renderer
     view.shadowStrength = sun->shadowStrength;
     view.softShadows = sun->shadows == LightShadows::Soft;
     view.shadowTexel = 1.0f / static_cast<float>(size_);
-    view.shadowBias = sun->shadowBias / depthReach;
+    // The bias in the map's depth units; slopes get a little more, as the texel spans more depth there.
+    view.shadowBias = sun->shadowBias * 1.5f / depthReach;
 }
 
 } // namespace engine
