@@ -54,6 +54,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     w->vsync_ = options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     w->fullscreen_ = options.fullscreen;
+    w->windowedWidth_ = options.width;
+    w->windowedHeight_ = options.height;
     Screen::fullScreen = w->fullscreen_;
     w->RefreshSize();
     SDL_SetCursor(SDL_GetDefaultCursor());
@@ -80,11 +82,14 @@ void SdlWindow::RefreshSize() {
 
 void SdlWindow::SetFullscreen(bool on) {
     if (on == fullscreen_) return;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("cannot switch full screen: {}", SDL_GetError());
         Screen::fullScreen = fullscreen_;
         return;
     }
+    // Back in a window at the size it had; without a window manager SDL would leave it screen-sized.
+    if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     fullscreen_ = on;
     Screen::fullScreen = on;
     RefreshSize();

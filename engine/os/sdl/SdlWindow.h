@@ -55,6 +55,7 @@ private:
     bool closeRequested_ = false;
     bool vsync_ = false;
     int drawableWidth_ = 0, drawableHeight_ = 0;
+    int windowedWidth_ = 0, windowedHeight_ = 0; // the size to go back to after full screen
     float pixelScale_ = 1;
 };
 

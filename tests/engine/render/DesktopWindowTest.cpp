@@ -1,0 +1,100 @@
+// The desktop around the frame loop: the window's devices reach the game the right way up, F11 switches
+// full screen, and scroll views cut off what lies outside them.
+#include "WindowFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/os/Screen.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
+
+#include <SDL.h>
+
+namespace rendertest {
+
+using namespace engine;
+
+class DesktopWindowTest : public WindowFixture {
+protected:
+    void Push(SDL_Event e) {
+        e.common.timestamp = SDL_GetTicks();
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void Key(SDL_Keycode k, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = k;
+        e.key.windowID = SDL_GetWindowID(desktop->window().handle());
+        Push(e);
+    }
+};
+
+TEST_F(DesktopWindowTest, KeysAndTheMouseReachTheGameWithTheScreensOrigin) {
+    // The display's real pointer goes where the pushed press is, so its own moves agree with it.
+    SDL_WarpMouseInWindow(desktop->window().handle(), 100, 20);
+    Frames(1);
+    Key(SDLK_w, true);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = SDL_PRESSED;
+    press.button.x = 100; // window coordinates: from the top-left corner
+    press.button.y = 20;
+    press.button.windowID = SDL_GetWindowID(desktop->window().handle());
+    Push(press);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKey(engine::Key::W));
+    EXPECT_TRUE(Input::GetAction("gas"));
+    ASSERT_TRUE(Input::GetMouseButtonDown(0));
+    vec2 expected{100 * desktop->window().pixelScale(), Screen::height - 20 * desktop->window().pixelScale()};
+    EXPECT_EQ(Input::mousePosition(), expected); // the game's screen starts at the bottom-left corner
+    ASSERT_EQ(Input::touchCount(), 1);           // the left button is touch 0
+    EXPECT_EQ(Input::GetTouch(0).position, expected);
+    Key(SDLK_w, false);
+    Frames(1);
+    EXPECT_FALSE(Input::GetKey(engine::Key::W));
+}
+
+TEST_F(DesktopWindowTest, F11SwitchesFullScreenAndBack) {
+    ASSERT_FALSE(Screen::fullScreen);
+    Key(SDLK_F11, true);
+    Frames(3);
+    EXPECT_TRUE(Screen::fullScreen);
+    EXPECT_TRUE(desktop->window().fullscreen());
+    EXPECT_EQ(Screen::width, 1920); // the display's size
+    Key(SDLK_F11, false);
+    Key(SDLK_F11, true);
+    for (int i = 0; i < 20 && Screen::width != 1280; ++i) {
+        Frames(1);
+        SDL_Delay(10);
+    }
+    EXPECT_FALSE(Screen::fullScreen);
+    EXPECT_EQ(Screen::width, 1280);
+}
+
+TEST_F(DesktopWindowTest, AScrollViewCutsOffTheCardsOutsideIt) {
+    LoadScene("UiSandbox");
+    Frames(2);
+    Image image = Capture();
+    Keep(image, "ui-sandbox.png");
+    const Color card{0.25f, 0.25f, 0.35f, 1};
+    auto cardPixels = [&](const char* path) {
+        Widget* w = Find(path)->GetComponent<Widget>();
+        vec2 lo(1e9f), hi(-1e9f);
+        for (vec3 c : w->worldCorners()) {
+            vec2 p = w->root()->WorldToScreen(c);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        int n = 0;
+        for (int y = int(lo.y) + 2; y < int(hi.y) - 2; ++y)
+            for (int x = std::max(0, int(lo.x) + 2); x < std::min(image.width, int(hi.x) - 2); ++x)
+                n += Distance(image.At(x, y), card) < 0.05f;
+        return n;
+    };
+    EXPECT_GT(cardPixels("/UI Root/Menu/Cards/Grid/Card2"), 1000); // inside the view
+    EXPECT_EQ(cardPixels("/UI Root/Menu/Cards/Grid/Card3"), 0);    // beyond its right edge
+}
+
+} // namespace rendertest
