@@ -37,6 +37,8 @@ public:
     // Reads back what the last RenderFrame drew; false with a reason when there is nothing to read.
     virtual bool Capture(Image& out, std::string& error) = 0;
     virtual RenderStats stats() const { return {}; }
+    // Frames drawn since the backend was made (a minimised window draws none).
+    virtual uint64_t framesDrawn() const { return 0; }
 };
 
 // Headless runs: nothing is drawn and there is nothing to capture.

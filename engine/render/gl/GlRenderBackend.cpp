@@ -126,6 +126,7 @@ void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight)
 
 void GlRenderBackend::RenderFrame() {
     stats_ = {};
+    ++framesDrawn_;
     width_ = Screen::width > 0 ? Screen::width : 1;
     height_ = Screen::height > 0 ? Screen::height : 1;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -36,6 +36,7 @@ public:
     void RenderFrame() override;
     bool Capture(Image& out, std::string& error) override;
     RenderStats stats() const override { return stats_; }
+    uint64_t framesDrawn() const override { return framesDrawn_; }
 
 private:
     void RenderCamera(Camera& camera, int screenWidth, int screenHeight);
@@ -57,6 +58,7 @@ private:
     RenderStats stats_;
     int width_ = 0, height_ = 0;
     int framesSinceCollect_ = 0;
+    uint64_t framesDrawn_ = 0;
 };
 
 } // namespace engine

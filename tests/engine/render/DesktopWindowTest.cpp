@@ -4,11 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/os/Application.h"
 #include "engine/os/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
 #include <SDL.h>
+
+#include <chrono>
 
 namespace rendertest {
 
@@ -71,6 +75,32 @@ TEST_F(DesktopWindowTest, F11SwitchesFullScreenAndBack) {
     }
     EXPECT_FALSE(Screen::fullScreen);
     EXPECT_EQ(Screen::width, 1280);
+}
+
+TEST_F(DesktopWindowTest, AMinimisedWindowDrawsNothingAndClosingItQuits) {
+    Application::targetFrameRate = 100;
+    auto window = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = SDL_GetWindowID(desktop->window().handle());
+        Push(e);
+    };
+    Frames(1);
+    uint64_t drawn = Graphics::backend().framesDrawn();
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    auto start = std::chrono::steady_clock::now();
+    Frames(5);
+    EXPECT_EQ(Graphics::backend().framesDrawn(), drawn);
+    // The game goes on, at the frame rate rather than as fast as it can spin.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+    window(SDL_WINDOWEVENT_RESTORED);
+    Frames(1);
+    EXPECT_EQ(Graphics::backend().framesDrawn(), drawn + 1);
+    EXPECT_FALSE(Application::quitRequested());
+    window(SDL_WINDOWEVENT_CLOSE);
+    Frames(1);
+    EXPECT_TRUE(Application::quitRequested());
 }
 
 TEST_F(DesktopWindowTest, AScrollViewCutsOffTheCardsOutsideIt) {
