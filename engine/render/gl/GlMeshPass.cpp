@@ -109,8 +109,14 @@ void GlMeshPass::SetMaterial(GlShader& s, const Material& m, bool receiveShadows
 }
 
 void GlMeshPass::Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats) {
+    if (count == 0) return;
+    if (GlMergedDraw::Worthwhile(mesh, count)) {
+        stats.triangles += merged_.Draw(mesh, models, count, meshes_);
+        stats.drawCalls++;
+        return;
+    }
     const GlMesh* gl = meshes_.Get(mesh);
-    if (!gl || count == 0) return;
+    if (!gl) return;
     GLsizei n = meshes_.BindInstances(*gl, models, count);
     glDrawElementsInstanced(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr, n);
     stats.drawCalls++;

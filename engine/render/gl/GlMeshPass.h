@@ -5,6 +5,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlMergedDraw.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -38,6 +39,7 @@ private:
     GlTextureCache& textures_;
     Variant variants_[kVariantCount];
     GlShader depth_;
+    GlMergedDraw merged_;
     int pass_ = 0;
     GlShader* current_ = nullptr;
 };

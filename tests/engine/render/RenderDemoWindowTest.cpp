@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "engine/console/Console.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/os/QualitySettings.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Blur.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DepthOfField.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Panel.h"
@@ -208,6 +210,34 @@ TEST_F(RenderDemoWindowTest, ACameraDrawsIntoATextureThatTheInterfaceShows) {
     Rect r = ScreenRectOf("/UI Root/Monitor");
     Color seen = Patch(image, r.x0 + 10, r.y0 + 10, r.x1 - 10, r.y1 - 10).mean;
     EXPECT_LT(Distance(seen, cam->backgroundColor), 0.05f);
+}
+
+TEST_F(RenderDemoWindowTest, ManyCopiesOfOneMeshDrawWhereEachOfThemIs) {
+    // Twelve copies of one mesh and material are drawn as one merged mesh; each must still be where its
+    // own transform puts it, turned and scaled as it says.
+    auto green = std::make_shared<Material>();
+    green->shader = "Unlit";
+    green->color = {0.1f, 0.9f, 0.2f, 1};
+    auto box = Resources::Load<Mesh>("box");
+    std::vector<vec3> spots;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* g = GameObject::Create("Copy");
+        vec3 at{-3.5f + 0.9f * i, 3.6f + 0.15f * (i % 3), 2}; // clear of the menu panel
+        g->transform()->localPosition = at;
+        g->transform()->localRotation = Euler(0, 30.0f * i, 0);
+        g->transform()->localScale = vec3(0.5f);
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->mesh = box;
+        r->sharedMaterials = {green};
+        spots.push_back(at);
+    }
+    Image image = Capture();
+    Keep(image, "render-demo-copies.png");
+    for (vec3 at : spots) {
+        vec3 p = Camera::main()->WorldToScreenPoint(at);
+        Color c = Patch(image, int(p.x) - 2, int(p.y) - 2, int(p.x) + 2, int(p.y) + 2).mean;
+        EXPECT_LT(Distance(c, green->color), 0.1f) << "the copy at x " << at.x;
+    }
 }
 
 TEST_F(RenderDemoWindowTest, ShadowsFallOnlyAtTheHighestQuality) {

@@ -1,0 +1,76 @@
+// Merging copies: positions by the model matrix, normals by its inverse transpose (the same axes divided
+// by their squared lengths, as the mesh shader does), indices offset per copy.
+#include "engine/render/gl/GlMergedDraw.h"
+
+#include <cstddef>
+
+namespace engine {
+
+GlMergedDraw::GlMergedDraw() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    for (int c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(4 + c);
+        glVertexAttribDivisor(4 + c, 1);
+    }
+    glBindVertexArray(0);
+}
+
+GlMergedDraw::~GlMergedDraw() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+GLsizei GlMergedDraw::Draw(const Mesh& mesh, const glm::mat4* models, size_t count, GlMeshCache& meshes) {
+    const size_t nv = mesh.vertices.size(), ni = mesh.indices.size();
+    vertices_.resize(nv * count);
+    indices_.resize(ni * count);
+    bool hasNormals = mesh.normals.size() == nv, hasUv = mesh.uv.size() == nv;
+    for (size_t c = 0; c < count; ++c) {
+        const glm::mat4& m = models[c];
+        glm::mat3 axes(m);
+        vec3 inv{1.0f / std::max(glm::dot(axes[0], axes[0]), 1e-12f),
+                 1.0f / std::max(glm::dot(axes[1], axes[1]), 1e-12f),
+                 1.0f / std::max(glm::dot(axes[2], axes[2]), 1e-12f)};
+        Vertex* out = &vertices_[c * nv];
+        for (size_t i = 0; i < nv; ++i) {
+            vec3 p = vec3(m * vec4(mesh.vertices[i], 1));
+            vec3 n = hasNormals ? axes * (mesh.normals[i] * inv) : vec3(0, 1, 0);
+            vec2 t = hasUv ? mesh.uv[i] : vec2(0);
+            out[i] = {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y};
+        }
+        uint32_t base = static_cast<uint32_t>(c * nv);
+        uint32_t* idx = &indices_[c * ni];
+        for (size_t i = 0; i < ni; ++i)
+            idx[i] = mesh.indices[i] + base;
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    // One instance whose model matrix is the identity: the vertices are already in the world.
+    static const glm::mat4 identity(1);
+    GlMesh shape{vao_, vbo_, ibo_, static_cast<GLsizei>(indices_.size())};
+    meshes.BindInstances(shape, &identity, 1);
+    glDrawElements(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr);
+    return shape.indexCount / 3;
+}
+
+} // namespace engine
