@@ -13,6 +13,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace rendertest {
 
@@ -101,6 +104,44 @@ TEST_F(DesktopWindowTest, AMinimisedWindowDrawsNothingAndClosingItQuits) {
     window(SDL_WINDOWEVENT_CLOSE);
     Frames(1);
     EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(DesktopWindowTest, GameControllersComeAndGoAndTheirSticksPointTheGamesWay) {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Frames(2);
+    ASSERT_EQ(Input::gamepadCount(), 1);
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_TRUE(pad);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768); // SDL's up
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    Frames(2);
+    EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::A));
+    EXPECT_NEAR(Input::GetGamepadAxis(GamepadAxis::LeftY), 1, 1e-3); // pushed away from the player
+    EXPECT_NEAR(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 1, 1e-3);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
+    Frames(2);
+    EXPECT_EQ(Input::gamepadCount(), 0);
+}
+
+TEST_F(DesktopWindowTest, F9SavesTheNextNumberedScreenshotInTheWorkingFolder) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("moto-f9-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    std::ofstream(dir / "screenshot1.png") << "taken before";
+    Key(SDLK_F9, true);
+    Frames(1);
+    Key(SDLK_F9, false);
+    Frames(1);
+    EXPECT_TRUE(fs::exists(dir / "screenshot2.png"));
+    EXPECT_GT(fs::file_size(dir / "screenshot2.png"), 1000u);
+    EXPECT_EQ(fs::file_size(dir / "screenshot1.png"), 12u); // never overwritten
+    fs::current_path(previous);
+    fs::remove_all(dir);
 }
 
 TEST_F(DesktopWindowTest, AScrollViewCutsOffTheCardsOutsideIt) {
