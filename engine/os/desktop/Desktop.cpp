@@ -124,7 +124,12 @@ void Desktop::Render() {
             Log::Warning("cannot save a screenshot: {}", why);
     }
     window_->Swap();
-    limiter_.Wait(Application::targetFrameRate);
+    // With vsync the swap already holds frames to the display; a second schedule beside it would now and
+    // then miss a refresh and stutter. The cap then only applies when it is below the display's rate.
+    int cap = Application::targetFrameRate;
+    if (window_->vsync() && cap > 0 && cap >= window_->refreshRate() - 1 && window_->refreshRate() > 0)
+        cap = 0;
+    limiter_.Wait(cap);
 }
 
 void Desktop::Run() {

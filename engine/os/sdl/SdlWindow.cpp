@@ -139,4 +139,10 @@ void SdlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
 }
 
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 } // namespace engine

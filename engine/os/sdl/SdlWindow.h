@@ -38,6 +38,8 @@ public:
     bool minimized() const { return minimized_; }
     bool closeRequested() const { return closeRequested_; }
     bool vsync() const { return vsync_; }
+    // The display's refresh rate in hertz, 0 when it is not known.
+    int refreshRate() const;
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
     // Drawable pixels per window coordinate (2 on a high-density screen).
