@@ -140,8 +140,8 @@ bool BuildScene(const std::string& sceneName, std::vector<GameObject*>& roots, s
             if (key != "objects") throw ContentError(file, "/" + key, "unknown key of a scene");
         const auto& list = doc["objects"];
         for (size_t i = 0; i < list.size(); ++i) {
-            auto spec = TemplateExpander::Expand(list[i], file, "/objects/" + std::to_string(i), 0);
-            build.sceneRoots->push_back(BuildTree(*spec, nullptr, build));
+            auto tree = TemplateExpander::Expand(list[i], file, "/objects/" + std::to_string(i), 0);
+            build.sceneRoots->push_back(BuildTree(*tree, nullptr, build));
         }
         build.ResolveDeferred();
     } catch (const ContentError& e) {
