@@ -3,7 +3,7 @@
 #include "engine/render/UiFringe.h"
 
 #include <cmath>
-#include <map>
+#include <cstdint>
 #include <unordered_map>
 
 namespace engine {
@@ -15,13 +15,18 @@ void AppendWithFringe(const std::vector<vec2>& tri, const std::vector<vec2>& uvs
         out.push_back({tri[i], i < uvs.size() ? uvs[i] : vec2(0), 1});
     if (width <= 0 || n == 0) return;
 
-    // Weld corners: positions within 1/256 of a pixel are one point.
-    std::map<std::pair<long, long>, int> ids;
+    // Weld corners: positions within 1/256 of a pixel are one point. The interface builds every sprite's
+    // outline each frame, so the lookups are hashed.
+    std::unordered_map<uint64_t, int> ids;
+    ids.reserve(n);
     std::vector<int> corner(n);
     std::vector<vec2> points;
     std::vector<vec2> pointUv;
+    points.reserve(n);
+    pointUv.reserve(n);
     for (size_t i = 0; i < n; ++i) {
-        auto key = std::make_pair(std::lround(tri[i].x * 256), std::lround(tri[i].y * 256));
+        uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(std::lround(tri[i].x * 256))) << 32 |
+                       static_cast<uint32_t>(std::lround(tri[i].y * 256));
         auto [it, added] = ids.try_emplace(key, static_cast<int>(points.size()));
         if (added) {
             points.push_back(tri[i]);
@@ -35,6 +40,7 @@ void AppendWithFringe(const std::vector<vec2>& tri, const std::vector<vec2>& uvs
         int count;
     };
     std::unordered_map<long long, EdgeUse> edges;
+    edges.reserve(n * 2);
     auto keyOf = [](int a, int b) {
         return a < b ? (static_cast<long long>(a) << 32) | b : (static_cast<long long>(b) << 32) | a;
     };

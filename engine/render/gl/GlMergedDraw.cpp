@@ -35,7 +35,8 @@ GlMergedDraw::~GlMergedDraw() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-GLsizei GlMergedDraw::Draw(const Mesh& mesh, const glm::mat4* models, size_t count, GlMeshCache& meshes) {
+GLsizei GlMergedDraw::Draw(const Mesh& mesh, const glm::mat4* models, size_t count, GlMeshCache& meshes,
+                           bool positionsOnly) {
     const size_t nv = mesh.vertices.size(), ni = mesh.indices.size();
     vertices_.resize(nv * count);
     indices_.resize(ni * count);
@@ -47,11 +48,18 @@ GLsizei GlMergedDraw::Draw(const Mesh& mesh, const glm::mat4* models, size_t cou
                  1.0f / std::max(glm::dot(axes[1], axes[1]), 1e-12f),
                  1.0f / std::max(glm::dot(axes[2], axes[2]), 1e-12f)};
         Vertex* out = &vertices_[c * nv];
-        for (size_t i = 0; i < nv; ++i) {
-            vec3 p = vec3(m * vec4(mesh.vertices[i], 1));
-            vec3 n = hasNormals ? axes * (mesh.normals[i] * inv) : vec3(0, 1, 0);
-            vec2 t = hasUv ? mesh.uv[i] : vec2(0);
-            out[i] = {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y};
+        if (positionsOnly) {
+            for (size_t i = 0; i < nv; ++i) {
+                vec3 p = vec3(m * vec4(mesh.vertices[i], 1));
+                out[i] = {p.x, p.y, p.z, 0, 1, 0, 0, 0};
+            }
+        } else {
+            for (size_t i = 0; i < nv; ++i) {
+                vec3 p = vec3(m * vec4(mesh.vertices[i], 1));
+                vec3 n = hasNormals ? axes * (mesh.normals[i] * inv) : vec3(0, 1, 0);
+                vec2 t = hasUv ? mesh.uv[i] : vec2(0);
+                out[i] = {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y};
+            }
         }
         uint32_t base = static_cast<uint32_t>(c * nv);
         uint32_t* idx = &indices_[c * ni];

@@ -31,7 +31,9 @@ public:
 
     // Draws `count` copies of the mesh in one call; returns the triangles drawn. The mesh's own vertex
     // array layout is used (locations 0-2) with one identity instance at locations 4-7.
-    GLsizei Draw(const Mesh& mesh, const glm::mat4* models, size_t count, GlMeshCache& meshes);
+    // `positionsOnly` (the shadow map) skips normals and texture coordinates.
+    GLsizei Draw(const Mesh& mesh, const glm::mat4* models, size_t count, GlMeshCache& meshes,
+                 bool positionsOnly = false);
 
 private:
     struct Vertex {

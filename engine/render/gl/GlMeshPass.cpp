@@ -108,10 +108,10 @@ void GlMeshPass::SetMaterial(GlShader& s, const Material& m, bool receiveShadows
     glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture.get()));
 }
 
-void GlMeshPass::Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats) {
+void GlMeshPass::Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats, bool depthOnly) {
     if (count == 0) return;
     if (GlMergedDraw::Worthwhile(mesh, count)) {
-        stats.triangles += merged_.Draw(mesh, models, count, meshes_);
+        stats.triangles += merged_.Draw(mesh, models, count, meshes_, depthOnly);
         stats.drawCalls++;
         return;
     }
@@ -167,7 +167,7 @@ void GlMeshPass::DrawDepth(const DrawList& list, const glm::mat4& viewProj, Rend
     depth_.Use();
     depth_.Set("uViewProj", viewProj);
     for (const DrawBatch& b : list.opaque)
-        Draw(*b.mesh, b.models.data(), b.models.size(), stats);
+        Draw(*b.mesh, b.models.data(), b.models.size(), stats, true);
 }
 
 } // namespace engine

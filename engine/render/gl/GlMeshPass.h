@@ -33,7 +33,7 @@ private:
     GlShader& Use(const Material& m, bool receiveShadows, const GlView& view);
     void SetFrameUniforms(GlShader& s, const GlView& view);
     void SetMaterial(GlShader& s, const Material& m, bool receiveShadows, const GlView& view);
-    void Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats);
+    void Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats, bool depthOnly = false);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
