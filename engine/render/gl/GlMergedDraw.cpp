@@ -36,10 +36,11 @@ GlMergedDraw::~GlMergedDraw() {
 }
 
 GLsizei GlMergedDraw::Draw(const Mesh& mesh, const glm::mat4* models, size_t count, GlMeshCache& meshes,
-                           bool positionsOnly) {
+                           bool positionsOnly, const Facing& facing) {
     const size_t nv = mesh.vertices.size(), ni = mesh.indices.size();
     vertices_.resize(nv * count);
-    indices_.resize(ni * count);
+    indices_.clear();
+    indices_.reserve(ni * count);
     bool hasNormals = mesh.normals.size() == nv, hasUv = mesh.uv.size() == nv;
     for (size_t c = 0; c < count; ++c) {
         const glm::mat4& m = models[c];
@@ -62,14 +63,25 @@ GLsizei GlMergedDraw::Draw(const Mesh& mesh, const glm::mat4* models, size_t cou
             }
         }
         uint32_t base = static_cast<uint32_t>(c * nv);
-        uint32_t* idx = &indices_[c * ni];
-        for (size_t i = 0; i < ni; ++i)
-            idx[i] = mesh.indices[i] + base;
+        for (size_t i = 0; i + 2 < ni; i += 3) {
+            uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], d = mesh.indices[i + 2];
+            if (facing.kind != Facing::All) {
+                vec3 pa{out[a].px, out[a].py, out[a].pz}, pb{out[b].px, out[b].py, out[b].pz};
+                vec3 pc{out[d].px, out[d].py, out[d].pz};
+                vec3 n = glm::cross(pb - pa, pc - pa);
+                // A little slack: a face seen edge-on is kept and left to the renderer.
+                float side = facing.kind == Facing::TowardsPoint ? glm::dot(n, facing.point - pa)
+                                                                 : glm::dot(n, facing.direction);
+                if (side < -1e-6f * glm::length(n)) continue;
+            }
+            indices_.insert(indices_.end(), {a + base, b + base, d + base});
+        }
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
+    if (indices_.empty()) return 0;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
                  indices_.data(), GL_STREAM_DRAW);

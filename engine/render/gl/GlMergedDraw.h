@@ -32,8 +32,15 @@ public:
     // Draws `count` copies of the mesh in one call; returns the triangles drawn. The mesh's own vertex
     // array layout is used (locations 0-2) with one identity instance at locations 4-7.
     // `positionsOnly` (the shadow map) skips normals and texture coordinates.
+    // Which faces to keep, tested here so the renderer never sees the others: those that face a camera
+    // at `point` (perspective), or those that face away from a light shining along `direction` (the shadow
+    // map holds back faces). The renderer's own culling would drop the same faces, later and dearer.
+    struct Facing {
+        enum Kind { All, TowardsPoint, AwayFromDirection } kind = All;
+        vec3 point{0}, direction{0};
+    };
     GLsizei Draw(const Mesh& mesh, const glm::mat4* models, size_t count, GlMeshCache& meshes,
-                 bool positionsOnly = false);
+                 bool positionsOnly, const Facing& facing);
 
 private:
     struct Vertex {

@@ -108,10 +108,11 @@ void GlMeshPass::SetMaterial(GlShader& s, const Material& m, bool receiveShadows
     glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture.get()));
 }
 
-void GlMeshPass::Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats, bool depthOnly) {
+void GlMeshPass::Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats, bool depthOnly,
+                      const GlMergedDraw::Facing& facing) {
     if (count == 0) return;
     if (GlMergedDraw::Worthwhile(mesh, count)) {
-        stats.triangles += merged_.Draw(mesh, models, count, meshes_, depthOnly);
+        stats.triangles += merged_.Draw(mesh, models, count, meshes_, depthOnly, facing);
         stats.drawCalls++;
         return;
     }
@@ -137,7 +138,8 @@ void GlMeshPass::DrawOpaque(const DrawList& list, const GlView& v, RenderStats& 
     for (const DrawBatch& b : list.opaque) {
         GlShader& s = Use(*b.material, b.receiveShadows, v);
         SetMaterial(s, *b.material, b.receiveShadows, v);
-        Draw(*b.mesh, b.models.data(), b.models.size(), stats);
+        Draw(*b.mesh, b.models.data(), b.models.size(), stats, false,
+             {GlMergedDraw::Facing::TowardsPoint, v.eye, {}});
     }
 }
 
@@ -156,18 +158,20 @@ void GlMeshPass::DrawTransparent(const DrawList& list, const GlView& v, RenderSt
     for (const DrawItem& d : list.transparent) {
         GlShader& s = Use(*d.material, d.receiveShadows, v);
         SetMaterial(s, *d.material, d.receiveShadows, v);
-        Draw(*d.mesh, &d.model, 1, stats);
+        Draw(*d.mesh, &d.model, 1, stats, false, {}); // blended: both sides may show
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void GlMeshPass::DrawDepth(const DrawList& list, const glm::mat4& viewProj, RenderStats& stats) {
+void GlMeshPass::DrawDepth(const DrawList& list, const glm::mat4& viewProj, vec3 towardsLight,
+                           RenderStats& stats) {
     current_ = nullptr;
     depth_.Use();
     depth_.Set("uViewProj", viewProj);
     for (const DrawBatch& b : list.opaque)
-        Draw(*b.mesh, b.models.data(), b.models.size(), stats, true);
+        Draw(*b.mesh, b.models.data(), b.models.size(), stats, true,
+             {GlMergedDraw::Facing::AwayFromDirection, {}, -towardsLight});
 }
 
 } // namespace engine

@@ -21,7 +21,8 @@ public:
 
     void DrawOpaque(const DrawList& list, const GlView& view, RenderStats& stats);
     void DrawTransparent(const DrawList& list, const GlView& view, RenderStats& stats);
-    void DrawDepth(const DrawList& list, const glm::mat4& viewProj, RenderStats& stats);
+    // `towardsLight`: the direction to the light, whose back faces the shadow map holds.
+    void DrawDepth(const DrawList& list, const glm::mat4& viewProj, vec3 towardsLight, RenderStats& stats);
 
 private:
     enum Feature { kTextured = 1, kSpecular = 2, kShadows = 4, kVariantCount = 8 };
@@ -33,7 +34,8 @@ private:
     GlShader& Use(const Material& m, bool receiveShadows, const GlView& view);
     void SetFrameUniforms(GlShader& s, const GlView& view);
     void SetMaterial(GlShader& s, const Material& m, bool receiveShadows, const GlView& view);
-    void Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats, bool depthOnly = false);
+    void Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats, bool depthOnly,
+              const GlMergedDraw::Facing& facing);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;

@@ -78,7 +78,7 @@ void GlShadowMap::Render(GlView& view, const std::vector<DrawInstance>& renderer
     glDepthMask(GL_TRUE);
     // Back faces into the map: thin floors still cast, and lit faces do not shadow themselves.
     glCullFace(GL_FRONT);
-    meshes.DrawDepth(casters_, lightViewProj, stats);
+    meshes.DrawDepth(casters_, lightViewProj, view.lighting.sunDirection, stats);
     glCullFace(GL_BACK);
 
     view.shadowMap = depth_;

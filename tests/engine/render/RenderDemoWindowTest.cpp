@@ -253,6 +253,41 @@ TEST_F(RenderDemoWindowTest, ShadowsFallOnlyAtTheHighestQuality) {
     EXPECT_LT(luma(shadowed), luma(lit) * 0.85f);
 }
 
+TEST_F(RenderDemoWindowTest, ManyCopiesOfOneMeshCastTheirShadowsToo) {
+    // A row of small boxes in front of the crate, drawn as one merged mesh in the shadow map as well.
+    auto box = Resources::Load<Mesh>("box");
+    auto grey = Resources::Load<Material>("Materials/Demo/Concrete");
+    std::vector<vec3> centres;
+    for (int i = 0; i < 9; ++i) {
+        GameObject* g = GameObject::Create("Post");
+        vec3 c{-3.4f + 0.85f * i, 0.15f, -4};
+        g->transform()->localPosition = c;
+        g->transform()->localScale = vec3(0.3f);
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->mesh = box;
+        r->sharedMaterials = {grey};
+        centres.push_back(c);
+    }
+    // Where the sun's ray through a box's centre meets the ground: in that box's shadow.
+    vec3 toSun = kits::SkyController::Instance->SunDirection();
+    auto grounds = [&] {
+        Image image = Capture();
+        std::vector<float> out;
+        for (vec3 c : centres) {
+            vec3 q = c - toSun * (c.y / toSun.y);
+            vec3 p = Camera::main()->WorldToScreenPoint(q);
+            Color m = Patch(image, int(p.x) - 2, int(p.y) - 2, int(p.x) + 2, int(p.y) + 2).mean;
+            out.push_back(m.r + m.g + m.b);
+        }
+        return out;
+    };
+    std::vector<float> shadowed = grounds();
+    QualitySettings::SetQualityLevel(1);
+    std::vector<float> lit = grounds();
+    for (size_t i = 0; i < centres.size(); ++i)
+        EXPECT_LT(shadowed[i], lit[i] * 0.9f) << "no shadow behind the box at x " << centres[i].x;
+}
+
 TEST_F(RenderDemoWindowTest, AResizedWindowKeepsTheSceneAndInterfaceInPlace) {
     SDL_SetWindowSize(desktop->window().handle(), 1920, 1080);
     Frames(2);
