@@ -124,8 +124,8 @@ void GlMeshPass::Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderS
     stats.triangles += gl->indexCount / 3 * n;
 }
 
-void GlMeshPass::DrawOpaque(const DrawList& list, const GlView& v, RenderStats& stats) {
-    if (list.opaque.empty()) return;
+void GlMeshPass::BeginPass(const GlView& v) {
+    // A new pass: shader and material state are set again, and the shadow map sits in unit 1.
     ++pass_;
     current_ = nullptr;
     if (v.shadowMap) {
@@ -133,6 +133,11 @@ void GlMeshPass::DrawOpaque(const DrawList& list, const GlView& v, RenderStats& 
         glBindTexture(GL_TEXTURE_2D, v.shadowMap);
         glActiveTexture(GL_TEXTURE0);
     }
+}
+
+void GlMeshPass::DrawOpaque(const DrawList& list, const GlView& v, RenderStats& stats) {
+    if (list.opaque.empty()) return;
+    BeginPass(v);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const DrawBatch& b : list.opaque) {
@@ -145,13 +150,7 @@ void GlMeshPass::DrawOpaque(const DrawList& list, const GlView& v, RenderStats& 
 
 void GlMeshPass::DrawTransparent(const DrawList& list, const GlView& v, RenderStats& stats) {
     if (list.transparent.empty()) return;
-    ++pass_;
-    current_ = nullptr;
-    if (v.shadowMap) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, v.shadowMap);
-        glActiveTexture(GL_TEXTURE0);
-    }
+    BeginPass(v);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

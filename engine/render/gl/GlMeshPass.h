@@ -25,6 +25,7 @@ public:
     void DrawDepth(const DrawList& list, const glm::mat4& viewProj, vec3 towardsLight, RenderStats& stats);
 
 private:
+    void BeginPass(const GlView& v);
     enum Feature { kTextured = 1, kSpecular = 2, kShadows = 4, kVariantCount = 8 };
     struct Variant {
         std::unique_ptr<GlShader> shader;
