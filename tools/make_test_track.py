@@ -17,7 +17,10 @@ RETURN_X = 80.0
 ROAD_W = 10.0
 TURN_R = RETURN_X / 2
 RAMPS = [(10, 25.0), (15, 40.0), (20, 55.0)]  # degrees, lane x
-RAMP_Z, RAMP_LEN, RAMP_W = 90.0, 6.0, 6.0
+RAMP_Z, RAMP_W = 90.0, 6.0  # the ramps' foot, their width
+# The curve at a ramp's foot (radius, chord of its segments) and the straight run to the lip. With the
+# bikes' suspension, a 25 m curve and a 6 m run launch them within about 2 % of a point mass at the lip.
+RAMP_CURVE_R, RAMP_CHORD, RAMP_RUN = 25.0, 1.0, 6.0
 DIRT = (150.0, 260.0)  # z range of the dirt road on the return straight
 TERRAIN = (-75.0, 30.0, 60.0)  # x, z of its corner and its size
 BUMPS_Z = [200.0, 206.0, 212.0, 218.0]
@@ -77,21 +80,45 @@ def road():
     return out
 
 
+def ramp_segments(deg):
+    """The top of a kicker as chords (start, end) in (z, y) from its foot: a circular transition that
+    bends the road up to `deg`, then a straight run to the lip, long enough for a motorcycle's
+    suspension to settle before it leaves. A plain wedge would kick the suspension at its foot and
+    throw the rider off the lip on the rebound."""
+    a = math.radians(deg)
+    n = max(1, round(RAMP_CURVE_R * a / RAMP_CHORD))
+    pts = [(RAMP_CURVE_R * math.sin(a * i / n), RAMP_CURVE_R * (1 - math.cos(a * i / n))) for i in range(n + 1)]
+    end = pts[-1]
+    pts.append((end[0] + RAMP_RUN * math.cos(a), end[1] + RAMP_RUN * math.sin(a)))
+    return list(zip(pts, pts[1:]))
+
+
+def ramp_lip(deg):
+    return ramp_segments(deg)[-1][1]
+
+
 def ramps():
     out = []
     t = 1.0
     for deg, x in RAMPS:
-        a = math.radians(deg)
-        top_z = RAMP_Z + RAMP_LEN * math.cos(a) / 2
-        top_y = RAMP_LEN * math.sin(a) / 2
-        cz = top_z + (t / 2) * math.sin(a)
-        cy = top_y - (t / 2) * math.cos(a)
-        lip = RAMP_LEN * math.sin(a)
-        lip_z = RAMP_Z + RAMP_LEN * math.cos(a)
-        out.append(obj("Ramp%d" % deg, [x, cy, cz], [-deg, 0, 0], [RAMP_W, t, RAMP_LEN],
-                       [mesh("box", "Ramp"), {"type": "BoxCollider"}]))
-        out.append(obj("Ramp%dSupport" % deg, [x, lip / 2 - 0.05, lip_z - 0.6], None, [RAMP_W, lip - 0.1, 1.2],
-                       [mesh("box", "Concrete"), {"type": "BoxCollider"}]))
+        parts = []
+        for i, ((z0, y0), (z1, y1)) in enumerate(ramp_segments(deg)):
+            length = math.hypot(z1 - z0, y1 - y0)
+            slope = math.atan2(y1 - y0, z1 - z0)
+            # The box's top face is the chord; the box hangs below it.
+            cz = (z0 + z1) / 2 + (t / 2) * math.sin(slope)
+            cy = (y0 + y1) / 2 - (t / 2) * math.cos(slope)
+            parts.append(obj("Part%d" % i, [0, cy, cz], [-math.degrees(slope), 0, 0], [RAMP_W, t, length + 0.02],
+                             [mesh("box", "Ramp"), {"type": "BoxCollider"}]))
+        # A block under the lip, its top below the ramp's underside so that it never shows through
+        # the riding surface.
+        lip_z, lip_y = ramp_lip(deg)
+        depth = 1.2
+        top = lip_y - depth * math.tan(math.radians(deg)) - t / math.cos(math.radians(deg))
+        if top > 0.05:
+            parts.append(obj("Support", [0, top / 2, lip_z - depth / 2], None, [RAMP_W, top, depth],
+                             [mesh("box", "Concrete"), {"type": "BoxCollider"}]))
+        out.append(obj("Ramp%d" % deg, [x, 0, RAMP_Z], children=parts))
         out.append(obj("Ramp%dLane" % deg, [x, 0.011, RAMP_Z + 40], None, [RAMP_W / 10, 1, 12],
                        [mesh("plane", "Asphalt", False)]))
     return out
