@@ -22,7 +22,6 @@ using namespace engine;
 void VehicleController::Awake() {
     kits::MotorcycleController::Awake();
     if (defaultEngineTorque <= 0) defaultEngineTorque = engineTorque;
-    if (driftEngineTorque <= 0) driftEngineTorque = defaultEngineTorque * 1.5f;
     auto keep = [](WheelCollider* w, WheelStart& s) {
         if (!w) return;
         s = {w->forwardFriction.extremumSlip,  w->forwardFriction.extremumValue,  w->forwardFriction.asymptoteSlip,
@@ -32,7 +31,13 @@ void VehicleController::Awake() {
     keep(frontWheelCollider.get(), frontStart_);
     keep(rearWheelCollider.get(), rearStart_);
     startsKept_ = true;
+}
+
+void VehicleController::Start() {
+    // After the assembly has set the performance values (it runs between Awake and Start), so the
+    // drift torque follows the upgraded road torque and the drift set-up is not overwritten.
     if (TheManager::driftMode) ApplyDriftSetup();
+    if (driftEngineTorque <= 0) driftEngineTorque = defaultEngineTorque * 1.5f;
 }
 
 bool VehicleController::DrivingBlocked() const { return TheManager::menu; }

@@ -66,6 +66,7 @@ public:
     bool crashArmed = true;
 
     void Awake() override;
+    void Start() override;
     void ReapplyWheelSettings() override;
     // The drift set-up a controller made with drift mode on gets (also for tests).
     void ApplyDriftSetup();

@@ -217,6 +217,25 @@ TEST_F(TestTrackAssembly, PerformanceTableOnARealTemplate) {
     EXPECT_EQ(TheManager::carKeeper->enginePitch.size(), 21u) << "a pitch for every engine level 0-20";
 }
 
+TEST_F(TestTrackAssembly, DriftModeSetsUpOverThePerformanceValues) {
+    // The starter bike: torque 1100 / 1.1 and a gear delay above 0.15 once assembled.
+    TheManager::driftMode = true;
+    Ride("010");
+    game::VehicleController* c = bike();
+    EXPECT_FALSE(c->ABS || c->TCS || c->ESP || c->steeringHelper);
+    EXPECT_TRUE(c->tractionHelper);
+    EXPECT_GE(c->tractionHelperStrength, 0.5f);
+    EXPECT_FLOAT_EQ(c->engineTorque, 2000) << "at least 2000 after the performance table";
+    EXPECT_FLOAT_EQ(c->defaultEngineTorque, 2000);
+    EXPECT_FLOAT_EQ(c->driftEngineTorque, 3000) << "half again the road torque";
+    EXPECT_LE(c->gearShiftingDelay, 0.15f);
+    TheManager::driftMode = false;
+    Ride("010");
+    EXPECT_LT(bike()->engineTorque, 2000);
+    EXPECT_GT(bike()->gearShiftingDelay, 0.15f);
+    EXPECT_FLOAT_EQ(bike()->driftEngineTorque, 1.5f * bike()->defaultEngineTorque);
+}
+
 TEST_F(TestTrackAssembly, TestDriveTakesTheKeysAndKeepsWhatTheConsoleSet) {
     Ride("010");
     bike()->gasInput = 0.5f; // as `set` from the console
