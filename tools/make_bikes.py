@@ -84,7 +84,7 @@ def tube(name, a, b, radius, mat, prim="cylinder", shadows=True):
     """A round bar from a to b (a cylinder or a capsule lying along the line)."""
     rot, length = look(a, b)
     mid = [(a[i] + b[i]) / 2 for i in range(3)]
-    along = length if prim == "cylinder" else length / 2  # a unit capsule is 2 long
+    along = length / 2  # the built-in cylinder and capsule are 2 long
     inner = part(name + "Mesh", prim, mat, [0, 0, 0], [2 * radius, along, 2 * radius], [90, 0, 0], shadows)
     return node(name, mid, rot, children=[inner])
 
@@ -129,8 +129,8 @@ def wheel(name, front):
     children = [
         part("Tyre", "torus", M["Tyre"], [0, 0, 0], [0.64, 0.42, 0.64], [0, 0, 90]),
         part("Rim", "torus", RIM, [0, 0, 0], [0.47, 0.2, 0.47], [0, 0, 90]),
-        part("Hub", "cylinder", M["Chrome"], [0, 0, 0], [0.1, 0.17, 0.1], [0, 0, 90]),
-        part("Disc", "cylinder", M["Chrome"], [0.075, 0, 0], [0.3 if front else 0.24, 0.008, 0.3 if front else 0.24],
+        part("Hub", "cylinder", M["Chrome"], [0, 0, 0], [0.1, 0.085, 0.1], [0, 0, 90]),
+        part("Disc", "cylinder", M["Chrome"], [0.075, 0, 0], [0.3 if front else 0.24, 0.004, 0.3 if front else 0.24],
              [0, 0, 90]),
     ] + spokes
     return node(name, [0, AXLE_Y, FRONT_Z if front else REAR_Z], children=children)
@@ -141,6 +141,13 @@ def rake_point(s, along, fwd=0.0):
     r = math.radians(s["rake"])
     h = s["head"]
     return [0, h[1] - along * math.cos(r) - fwd * math.sin(r), h[2] + along * math.sin(r) + fwd * math.cos(r)]
+
+
+def grip_point(s):
+    """The right grip's centre in the steering frame (the left one mirrors it)."""
+    if s["bar"] > 0.05:
+        return [s["barHalf"] - 0.04, s["bar"] + 0.02, -0.08]
+    return [s["barHalf"] - 0.04, s["bar"] - 0.05, -0.1]
 
 
 def front_assembly(style, s):
@@ -166,6 +173,9 @@ def front_assembly(style, s):
         grip_y, grip_z = bar_y - 0.05, -0.1
     children += pair(tube, "Grip", [half - 0.1, grip_y, grip_z], [half + 0.01, grip_y, grip_z], 0.022,
                      M["Rubber"])
+    # Where the rider's hands hold on.
+    gx, gy, gz = grip_point(s)
+    children += [node("HandTarget" + sd, [x * gx, gy, gz]) for sd, x in (("R", 1), ("L", -1))]
     # Mirrors on stalks.
     children += pair(tube, "MirrorStalk", [half - 0.12, grip_y, grip_z], [half - 0.05, grip_y + 0.17, grip_z - 0.02],
                      0.007, M["Frame"])
@@ -178,7 +188,7 @@ def front_assembly(style, s):
     dials = []
     for name, x in (("SpeedNeedle", -0.05), ("RpmNeedle", 0.05)):
         dials.append(part(name.replace("Needle", "Dial"), "cylinder", M["Dash"], [x, bar_y * 0.5 + 0.07, -0.02],
-                          [0.085, 0.02, 0.085]))
+                          [0.085, 0.01, 0.085]))
         needle = part("Needle", "box", M["Needle"], [0, 0, 0.018], [0.006, 0.004, 0.036], shadows=False)
         dials.append(node(name, [x, bar_y * 0.5 + 0.082, -0.02], children=[needle]))
     children += dials
@@ -202,7 +212,7 @@ def front_assembly(style, s):
     cancel = [s["rake"], 0, 0]  # back to bike axes below the pivot
     lowers = [tube("Slider" + sd, [x, 0, 0], [x, 0.3, 0], 0.034, M["Frame"]) for sd, x in (("R", 0.09), ("L", -0.09))]
     lowers += [
-        part("Axle", "cylinder", M["Chrome"], [0, 0, 0], [0.03, 0.22, 0.03], [0, 0, 90]),
+        part("Axle", "cylinder", M["Chrome"], [0, 0, 0], [0.03, 0.11, 0.03], [0, 0, 90]),
         node("Fender", rot=cancel, children=fender(style, True)),
         part("Caliper", "box", CALIPER, [0.1, 0.09, -0.08], [0.045, 0.11, 0.08], [-30, 0, 0]),
     ]
@@ -250,7 +260,7 @@ def swing_arm(style):
         part("Cross", "box", M["Frame"], [0, 0, 0.08], [0.22, 0.06, 0.06]),
         part("ChainGuard", "box", M["Frame"], [0.13, 0.05, length * 0.55], [0.02, 0.05, length * 0.6]),
         part("Caliper", "box", CALIPER, [-0.1, 0.07, length - 0.02], [0.04, 0.08, 0.1]),
-        part("Sprocket", "cylinder", M["Chrome"], [0.12, 0, length], [0.2, 0.01, 0.2], [0, 0, 90]),
+        part("Sprocket", "cylinder", M["Chrome"], [0.12, 0, length], [0.2, 0.005, 0.2], [0, 0, 90]),
     ]
     return node("RearPivot", pivot, children=arms)
 
@@ -272,8 +282,8 @@ def frame_and_engine(style, s):
         part("Crankcase", "box", M["Engine"], [0, 0.42, 0.08], [0.3, 0.26, 0.38]),
         part("Cylinders", "box", M["Engine"], [0, 0.64, 0.2], [0.34, 0.26, 0.18], [-22, 0, 0]),
         part("Head", "box", M["Frame"], [0, 0.77, 0.25], [0.36, 0.08, 0.2], [-22, 0, 0]),
-        part("SideCover", "cylinder", M["Chrome"], [0.16, 0.42, 0.06], [0.22, 0.03, 0.22], [0, 0, 90]),
-        part("Stator", "cylinder", M["Frame"], [-0.16, 0.44, 0.1], [0.18, 0.03, 0.18], [0, 0, 90]),
+        part("SideCover", "cylinder", M["Chrome"], [0.16, 0.42, 0.06], [0.22, 0.015, 0.22], [0, 0, 90]),
+        part("Stator", "cylinder", M["Frame"], [-0.16, 0.44, 0.1], [0.18, 0.015, 0.18], [0, 0, 90]),
         part("Gearbox", "box", M["Engine"], [0, 0.45, -0.12], [0.26, 0.2, 0.16]),
     ]
     parts += [part("Fin%d" % i, "box", M["Engine"], [0, 0.6 + 0.045 * i, 0.22 - 0.02 * i], [0.36, 0.01, 0.2],
@@ -306,7 +316,7 @@ def bodywork(style, s):
         p += [
             part("Tank", "sphere", PAINT, [0, 0.98, 0.14], [0.36, 0.26, 0.58]),
             part("Stripe", "sphere", STRIPE, [0, 0.985, 0.14], [0.08, 0.265, 0.56]),
-            part("TankCap", "cylinder", M["Chrome"], [0, 1.11, 0.2], [0.07, 0.01, 0.07]),
+            part("TankCap", "cylinder", M["Chrome"], [0, 1.11, 0.2], [0.07, 0.005, 0.07]),
             part("Seat", "box", M["Seat"], [0, seat_y + 0.02, -0.34], [0.28, 0.09, 0.52], [2, 0, 0]),
             part("SidePanel", "box", PAINT, [0, seat_y - 0.1, -0.35], [0.27, 0.16, 0.3]),
             part("Tail", "box", PAINT, [0, seat_y + 0.02, -0.68], [0.22, 0.1, 0.2], [-8, 0, 0]),
@@ -317,7 +327,7 @@ def bodywork(style, s):
         p.append(tube("Header", [0.06, 0.62, 0.3], [0.14, 0.3, 0.1], 0.026, M["Chrome"]))
         p.append(tube("Pipe", [0.14, 0.3, 0.1], [0.17, 0.4, -0.4], 0.028, M["Chrome"]))
         p.append(tube("Muffler", [0.17, 0.4, -0.4], [0.19, 0.5, -0.82], 0.06, M["Chrome"]))
-        p.append(part("MufflerEnd", "cylinder", M["Frame"], [0.19, 0.5, -0.83], [0.1, 0.02, 0.1], [-77, 0, 0]))
+        p.append(part("MufflerEnd", "cylinder", M["Frame"], [0.19, 0.5, -0.83], [0.1, 0.01, 0.1], [-77, 0, 0]))
     else:  # sport and hyper: full fairing, windscreen, belly pan, tail hump, short exhaust
         big = 1.06 if style == "hyper" else 1.0
         p += [
@@ -345,59 +355,64 @@ def bodywork(style, s):
         p.append(tube("Header", [0.05, 0.62, 0.3], [0.0, 0.24, 0.06], 0.026, M["Chrome"]))
         p.append(tube("Link", [0.0, 0.24, 0.06], [0.16, 0.32, -0.32], 0.03, M["Chrome"]))
         p.append(tube("Muffler", [0.16, 0.32, -0.32], [0.2, 0.5, -0.62], 0.065 * big, M["Engine"]))
-        p.append(part("MufflerTip", "cylinder", M["Chrome"], [0.2, 0.505, -0.63], [0.09, 0.02, 0.09], [-58, 0, 0]))
+        p.append(part("MufflerTip", "cylinder", M["Chrome"], [0.2, 0.505, -0.63], [0.09, 0.01, 0.09], [-58, 0, 0]))
     return p
 
 
 def rider(style, s):
-    """A rider in a suit and helmet, hands on the grips and feet on the pegs; each arm has its second
-    (fore-arm) object."""
+    """A rider in a suit and helmet, hands on the grips and feet on the pegs. The upper body pivots at
+    the hips (BikeAnimation leans, tucks and lifts it) and each arm reaches its grip on the steering
+    parts (HandIK), so the hands stay on the bar as it turns."""
     lean = math.radians(s["lean"])
     seat = [0, s["seat"] + 0.1, -0.34 if style != "sport" else -0.3]
     torso_len = 0.52
     neck = [0, seat[1] + torso_len * math.cos(lean), seat[2] + torso_len * math.sin(lean)]
-    # Where the grips are, in bike space (the rider does not turn with the bar).
-    grip_local = [s["barHalf"] - 0.04, s["bar"] + 0.02 if s["bar"] > 0.05 else s["bar"] - 0.05,
-                  -0.08 if s["bar"] > 0.05 else -0.1]
+    # Where the grips are, in bike space, with the bar straight.
+    gx, gy, gz = grip_point(s)
     r = math.radians(s["rake"])
     h = s["head"]
-    grip = [grip_local[0], h[1] + grip_local[1] * math.cos(r) - grip_local[2] * math.sin(r) * -1 * 0 +
-            grip_local[2] * math.sin(r) * 0, 0]
-    grip[1] = h[1] + grip_local[1] * math.cos(r) + grip_local[2] * math.sin(r)
-    grip[2] = h[2] - grip_local[1] * math.sin(r) + grip_local[2] * math.cos(r)
+    grip = [gx, h[1] + gy * math.cos(r) + gz * math.sin(r), h[2] - gy * math.sin(r) + gz * math.cos(r)]
     shoulder = [0.19, neck[1] - 0.06, neck[2] - 0.02]
-    elbow = [0.24, (shoulder[1] + grip[1]) / 2 - 0.08, (shoulder[2] + grip[2]) / 2 - 0.02]
+    # Elbows bent and out, with reach to spare for the outer grip at full lock.
+    elbow = [0.27, (shoulder[1] + grip[1]) / 2 - 0.14, (shoulder[2] + grip[2]) / 2 - 0.04]
     hip = [0.11, seat[1], seat[2]]
     knee = [0.2, s["seat"] + 0.06, 0.06 if style != "trail" else 0.0]
     ankle = [0.19, 0.4, -0.16]
     helmet_c = [0, neck[1] + 0.14, neck[2] + 0.04]
     torso_mid = [(seat[i] + neck[i]) / 2 for i in range(3)]
-    parts = [
-        part("Torso", "capsule", M["Suit"], torso_mid, [0.36, torso_len / 2 + 0.02, 0.26], [math.degrees(lean), 0, 0]),
-        part("Back", "capsule", M["SuitAccent"], [torso_mid[0], torso_mid[1] + 0.01 * math.cos(lean) * 0, torso_mid[2] - 0.03],
+    pivot = [0, seat[1], seat[2]]
+    up = lambda p: [p[i] - pivot[i] for i in range(3)]  # noqa: E731  (upper-body space)
+    upper = [
+        part("Torso", "capsule", M["Suit"], up(torso_mid), [0.36, torso_len / 2 + 0.02, 0.26], [math.degrees(lean), 0, 0]),
+        part("Back", "capsule", M["SuitAccent"], up([torso_mid[0], torso_mid[1], torso_mid[2] - 0.03]),
              [0.2, torso_len / 2, 0.2], [math.degrees(lean), 0, 0]),
-        part("Hips", "box", M["Suit"], [0, seat[1] - 0.02, seat[2] - 0.02], [0.32, 0.16, 0.24]),
-        part("Neck", "cylinder", M["Suit"], [0, neck[1] + 0.03, neck[2]], [0.1, 0.08, 0.1]),
-        node("Head", helmet_c, children=[
+        part("Neck", "cylinder", M["Suit"], up([0, neck[1] + 0.03, neck[2]]), [0.1, 0.04, 0.1]),
+        node("Head", up(helmet_c), children=[
             part("Helmet", "sphere", M["Helmet"], [0, 0, 0], [0.28, 0.28, 0.31]),
             part("HelmetStripe", "sphere", PAINT, [0, 0.005, 0], [0.06, 0.285, 0.315]),
             part("Visor", "sphere", M["Visor"], [0, -0.01, 0.06], [0.22, 0.12, 0.22]),
             part("ChinBar", "box", M["Helmet"], [0, -0.09, 0.1], [0.18, 0.06, 0.08]),
         ]),
     ]
+    lower = [part("Hips", "box", M["Suit"], [0, seat[1] - 0.02, seat[2] - 0.02], [0.32, 0.16, 0.24])]
+    arm_base = "Body/Rider/UpperBody/Arm"
     for sd, x in (("R", 1), ("L", -1)):
         sx = lambda p: [p[0] * x, p[1], p[2]]  # noqa: E731
-        parts.append(node("Arm" + sd, children=[
-            tube("UpperArm", sx(shoulder), sx(elbow), 0.055, M["Suit"], "capsule"),
-            tube("SecondArm", sx(elbow), sx(grip), 0.048, M["SuitAccent"], "capsule"),
-            part("Glove", "sphere", M["Rubber"], sx(grip), [0.09, 0.08, 0.11]),
+        upper.append(node("Arm" + sd, comps=[{
+            "type": "HandIK", "upperArm": arm_base + sd + "/UpperArm", "foreArm": arm_base + sd + "/ForeArm",
+            "hand": arm_base + sd + "/Glove", "target": "Body/FrontAssembly/HandTarget" + sd}], children=[
+            tube("UpperArm", up(sx(shoulder)), up(sx(elbow)), 0.055, M["Suit"], "capsule"),
+            tube("ForeArm", up(sx(elbow)), up(sx(grip)), 0.048, M["SuitAccent"], "capsule"),
+            part("Glove", "sphere", M["Rubber"], up(sx(grip)), [0.09, 0.08, 0.11]),
         ]))
-        parts.append(node("Leg" + sd, children=[
+        lower.append(node("Leg" + sd, children=[
             tube("Thigh", sx(hip), sx(knee), 0.075, M["Suit"], "capsule"),
             tube("Shin", sx(knee), sx(ankle), 0.06, M["Suit"], "capsule"),
             part("Boot", "box", M["Rubber"], sx([ankle[0], ankle[1] - 0.02, ankle[2] + 0.06]), [0.09, 0.1, 0.24]),
         ]))
-    return node("Rider", children=parts)
+    animation = {"type": "BikeAnimation", "upperBody": "Body/Rider/UpperBody", "head": "Body/Rider/UpperBody/Head",
+                 "tuck": 14 if style in ("sport", "hyper") else 9}
+    return node("Rider", comps=[animation], children=lower + [node("UpperBody", pivot, children=upper)])
 
 
 def flare(name, pos, colour, brightness, dimmer):
@@ -519,8 +534,12 @@ def car_template(row):
         "frontPivot2": body + "FrontAssembly/FrontPivot2",
         "maxEngineSoundPitch": pitch[0],
     }
+    record = catalogue(row)
+    # The factory tyres and rims the garage hides when it shows others: front and rear, two slots spare.
+    record["tiresFirst"] = ["Wheels/FrontWheel/Tyre", "Wheels/RearWheel/Tyre", None, None]
+    record["rimsFirst"] = ["Wheels/FrontWheel/Rim", "Wheels/RearWheel/Rim", None, None]
     components = [
-        catalogue(row),
+        record,
         {"type": "Rigidbody", "mass": mass, "drag": 0.17, "angularDrag": 2, "sleepThreshold": 0,
          "collisionDetectionMode": "Continuous"},
         {"type": "BoxCollider", "center": [0, 0.72, 0.02], "size": [0.34, 0.44, 1.4]},

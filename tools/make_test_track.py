@@ -156,7 +156,7 @@ def terrain():
 
 
 def bumps():
-    return [obj("Bump%d" % i, [0, 0, z], [0, 0, 90], [0.3, ROAD_W, 0.3],
+    return [obj("Bump%d" % i, [0, 0, z], [0, 0, 90], [0.3, ROAD_W / 2, 0.3],
                 [mesh("cylinder", "Bump"), {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "direction": 1}])
             for i, z in enumerate(BUMPS_Z)]
 
@@ -172,7 +172,7 @@ def lamps():
     out = []
     for i, z in enumerate(range(0, 331, 55)):
         out.append(obj("Lamp%d" % i, [-ROAD_W / 2 - 2, 0, z], children=[
-            obj("Post", [0, 3, 0], None, [0.18, 6, 0.18], [mesh("cylinder", "Pole")]),
+            obj("Post", [0, 3, 0], None, [0.18, 3, 0.18], [mesh("cylinder", "Pole")]),
             obj("Arm", [0.9, 5.95, 0], None, [1.8, 0.12, 0.14], [mesh("box", "Pole")]),
             obj("Bulb", [1.7, 5.8, 0], None, [0.35, 0.2, 0.35],
                 [mesh("sphere", "Bulb", False), {"type": "LensFlare", "brightness": 0.35, "color": [1, 0.85, 0.6, 1]}]),

@@ -8,7 +8,9 @@
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include "game/state/UpdateGame.h"
+#include "game/state/BikeAnimation.h"
 #include "game/state/CarCollision.h"
+#include "game/state/HandIK.h"
 #include "game/state/VehicleController.h"
 #include "kits/vehicle/VehicleTypes.h"
 
@@ -159,6 +161,8 @@ void RegisterStateTypes(engine::TypeRegistry& registry) {
     kits::RegisterVehicleTypes(registry);
     registry.Register<VehicleController>("VehicleController");
     registry.Register<CarCollision>("CarCollision");
+    registry.Register<BikeAnimation>("BikeAnimation");
+    registry.Register<HandIK>("HandIK");
     registry.Register<UpdateGame>("UpdateGame");
     registry.Register<TheManager>("TheManager");
     RegisterAssemblyTypes(registry);

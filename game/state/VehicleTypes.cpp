@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/state/BikeAnimation.h"
 #include "game/state/CarCollision.h"
+#include "game/state/HandIK.h"
 #include "game/state/VehicleController.h"
 
 namespace game {
@@ -58,6 +60,25 @@ void CarCollision::Describe(TypeInfo<CarCollision>& t) {
         .Field("touched", &CarCollision::touched)
         .Field("vehicleController", &CarCollision::vehicleController)
         .Field("jumpedPoint", &CarCollision::jumpedPoint);
+}
+
+void BikeAnimation::Describe(TypeInfo<BikeAnimation>& t) {
+    using B = BikeAnimation;
+    t.Field("upperBody", &B::upperBody)
+        .Field("head", &B::head)
+        .Field("hangOff", &B::hangOff)
+        .Field("tuck", &B::tuck)
+        .Field("sitUp", &B::sitUp)
+        .Field("headLevel", &B::headLevel)
+        .Field("airRise", &B::airRise)
+        .Field("response", &B::response);
+}
+
+void HandIK::Describe(TypeInfo<HandIK>& t) {
+    t.Field("upperArm", &HandIK::upperArm)
+        .Field("foreArm", &HandIK::foreArm)
+        .Field("hand", &HandIK::hand)
+        .Field("target", &HandIK::target);
 }
 
 } // namespace game

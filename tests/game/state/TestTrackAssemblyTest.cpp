@@ -16,9 +16,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
+#include "game/state/BikeAnimation.h"
 #include "game/state/CarCatalogue.h"
 #include "game/state/CarKeeper.h"
 #include "game/state/FrontLens.h"
+#include "game/state/HandIK.h"
 #include "game/state/SavedValues.h"
 #include "game/state/TheManager.h"
 #include "game/state/VehicleController.h"
@@ -234,6 +236,49 @@ TEST_F(TestTrackAssembly, DriftModeSetsUpOverThePerformanceValues) {
     EXPECT_LT(bike()->engineTorque, 2000);
     EXPECT_GT(bike()->gearShiftingDelay, 0.15f);
     EXPECT_FLOAT_EQ(bike()->driftEngineTorque, 1.5f * bike()->defaultEngineTorque);
+}
+
+TEST_F(TestTrackAssembly, RiderKeepsHoldOfTheBarAndLeansIntoTheTurn) {
+    Ride("040");
+    auto* rider = TheManager::carObject->GetComponentInChildren<game::BikeAnimation>();
+    ASSERT_TRUE(rider && rider->upperBody && rider->head);
+    std::vector<game::HandIK*> arms = TheManager::carObject->GetComponentsInChildren<game::HandIK>();
+    ASSERT_EQ(arms.size(), 2u);
+    auto gripGap = [&] {
+        float worst = 0;
+        for (game::HandIK* arm : arms)
+            worst = std::max(worst, glm::length(arm->hand->position() - arm->target->position()));
+        return worst;
+    };
+    Frames(2);
+    EXPECT_LT(gripGap(), 0.005f) << "hands on the grips as modelled";
+    // The bones are centred on their parts: the elbow mirrors the hand about the fore-arm's centre.
+    auto upperArmLength = [&] {
+        vec3 elbow = 2.0f * arms[0]->foreArm->position() - arms[0]->hand->position();
+        return 2 * glm::distance(arms[0]->upperArm->position(), elbow);
+    };
+    const float upperArm = upperArmLength();
+    // Walking pace with full lock: the bar turns far, the hands go with it.
+    bike()->gasInput = 0.3f;
+    bike()->steerInput = 1;
+    Seconds(1.5);
+    float bar = std::abs(DeltaAngle(0, TheManager::carKeeper->frontSteerParent->transform()->localEulerAngles().y));
+    EXPECT_GT(bar, 5) << "the bar turned";
+    EXPECT_LT(gripGap(), 0.01f) << "hands followed the bar";
+    EXPECT_NEAR(upperArmLength(), upperArm, 0.002f) << "the arm kept its length";
+    // Fast through a right-hander the upper body hangs further in than the bike leans.
+    bike()->steerInput = 0;
+    bike()->gasInput = 1;
+    Seconds(5);
+    bike()->steerInput = 1;
+    Seconds(1);
+    float bikeRoll = DeltaAngle(0, TheManager::carObject->transform()->eulerAngles().z);
+    float bodyRoll = DeltaAngle(0, rider->upperBody->eulerAngles().z);
+    ASSERT_LT(bikeRoll, -5) << "leaning right";
+    EXPECT_LT(bodyRoll, bikeRoll - 2) << "the rider leans further in";
+    float headRoll = DeltaAngle(0, rider->head->eulerAngles().z);
+    EXPECT_GT(headRoll, bodyRoll + 2) << "the head turns back towards the horizon";
+    EXPECT_LT(gripGap(), 0.01f);
 }
 
 TEST_F(TestTrackAssembly, TestDriveTakesTheKeysAndKeepsWhatTheConsoleSet) {
