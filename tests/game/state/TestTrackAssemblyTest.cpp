@@ -22,6 +22,7 @@
 #include "game/state/FrontLens.h"
 #include "game/state/HandIK.h"
 #include "game/state/SavedValues.h"
+#include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include "game/state/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
@@ -67,6 +68,14 @@ TEST_F(TestTrackAssembly, EveryBikeStandsOnBothWheelsAndRides) {
     for (const char* id : {"010", "020", "030", "040", "050", "060"}) {
         Ride(id);
         ASSERT_TRUE(bike()) << id;
+        // A rider that moves with the ride, hands on the grips; the factory tyres and rims named.
+        auto* rider = TheManager::carObject->GetComponentInChildren<game::BikeAnimation>();
+        EXPECT_TRUE(rider && rider->upperBody && rider->head) << id;
+        auto arms = TheManager::carObject->GetComponentsInChildren<game::HandIK>();
+        EXPECT_EQ(arms.size(), 2u) << id;
+        for (game::HandIK* arm : arms) EXPECT_TRUE(arm->upperArm && arm->foreArm && arm->hand && arm->target) << id;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(TheManager::scp->tiresFirst[i] && TheManager::scp->rimsFirst[i]) << id << " wheel " << i;
         Seconds(2);
         vec3 rest = TheManager::carObject->transform()->position();
         Seconds(3);
