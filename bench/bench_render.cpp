@@ -1,5 +1,5 @@
 // Frames per second of the windowed game under Xvfb with Mesa's software OpenGL at 1280 x 720: the render
-// demo with 500 extra boxes and 50 extra widgets, beside glxgears on the same display in the same run.
+// demo with 500 extra boxes and 50 extra widgets and a ride on the test track, beside glxgears on the same display in the same run.
 // The budget is 60 frames per second; the ratio to glxgears says how this machine's software renderer
 // compares, so the figure reads the same on a faster or slower machine.
 #include "app/types/AllTypes.h"
@@ -18,6 +18,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/state/TheManager.h"
+#include "game/state/VehicleController.h"
 #include "tests/engine/render/XvfbDisplay.h"
 
 #include <chrono>
@@ -89,6 +91,18 @@ void AddLoad() {
     }
 }
 
+// Frames run for `seconds` of wall time, a frame per second of them.
+double FramesPerSecond(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    int frames = 0;
+    while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+        FrameLoop::RunFrame();
+        ++frames;
+    }
+    return frames / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 } // namespace
 
 int main() {
@@ -123,26 +137,30 @@ int main() {
     }
     AddLoad();
     FrameLoop::RunFrames(30); // warm up: shaders, textures and glyphs
-    using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
-    int frames = 0;
-    while (Clock::now() - start < std::chrono::seconds(8)) {
-        FrameLoop::RunFrame();
-        ++frames;
-    }
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    double fps = frames / seconds;
+    double fps = FramesPerSecond(8);
     RenderStats stats = Graphics::backend().stats();
-
     std::printf(
         "RenderDemo + 500 boxes + 50 widgets, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second "
         "(%d draw calls, %d triangles a frame; budget: at least 60)\n",
         fps, stats.drawCalls, stats.triangles);
+
+    // A ride on the test track: full throttle up the main straight with the chase camera.
+    double trackFps = 0;
+    if (Console::LoadSceneAndStart("TestTrack", error)) {
+        if (auto* bike = game::TheManager::vehicleController.get()) bike->gasInput = 1;
+        FrameLoop::RunFrames(30);
+        trackFps = FramesPerSecond(8);
+        stats = Graphics::backend().stats();
+        std::printf("TestTrack ride, same conditions: %.1f frames per second (%d draw calls, %d triangles a frame)\n",
+                    trackFps, stats.drawCalls, stats.triangles);
+    } else {
+        std::printf("TestTrack: cannot load (%s)\n", error.c_str());
+    }
     std::printf("glxgears on the same display: %.1f frames per second\n", gears);
-    if (gears > 0) std::printf("moto / glxgears: %.3f\n", fps / gears);
+    if (gears > 0) std::printf("moto / glxgears: %.3f (render demo), %.3f (test track)\n", fps / gears, trackFps / gears);
     Scene::ResetAll();
     desktop.reset();
     Prefs::Close();
-    if (fps < 60) std::printf("below the budget of 60 frames per second\n");
+    if (fps < 60 || trackFps < 60) std::printf("below the budget of 60 frames per second\n");
     return 0;
 }

@@ -34,6 +34,19 @@ void DrawList::Clear() {
     anyVisible = false;
 }
 
+namespace {
+
+// Level 0 from 60 pixels across up, level 1 from 20, level 2 below: at those sizes the coarser
+// outlines differ from the full ones by under a pixel or two.
+int DetailLevel(const Bounds& b, const CullSettings& s) {
+    float size = glm::length(b.max - b.min);
+    float distance = std::max(0.05f, glm::length(b.center() - s.lodEye));
+    float pixels = size * s.lodPixelsPerMetre / distance;
+    return pixels >= 60 ? 0 : pixels >= 20 ? 1 : 2;
+}
+
+} // namespace
+
 void GatherRenderers(std::vector<DrawInstance>& out) {
     out.clear();
     for (MeshRenderer* r : MeshRenderer::Enabled()) {
@@ -71,6 +84,8 @@ void BuildDrawList(const std::vector<DrawInstance>& renderers, const CullSetting
         if (((settings.layerMask >> (r.gameObject()->layer & 31)) & 1) == 0) continue;
         if (settings.accept && !settings.accept(r)) continue;
         if (!settings.frustum.Intersects(d.bounds)) continue;
+        Mesh* mesh = r.mesh.get();
+        if (settings.lodPixelsPerMetre > 0) mesh = &PrimitiveMesh::AtLevel(*mesh, DetailLevel(d.bounds, settings));
         for (const auto& matRef : r.sharedMaterials) {
             Material* mat = matRef.get();
             if (!mat) continue;
@@ -82,7 +97,7 @@ void BuildDrawList(const std::vector<DrawInstance>& renderers, const CullSetting
                                            glm::length(d.bounds.center() - settings.eye), r.receiveShadows});
                 continue;
             }
-            Key key{r.mesh.get(), mat, r.receiveShadows};
+            Key key{mesh, mat, r.receiveShadows};
             auto [it, added] = groups.try_emplace(key, out.opaque.size());
             if (added) {
                 out.opaque.push_back({key.mesh, key.material, key.receive, {}});

@@ -67,6 +67,10 @@ struct CullSettings {
     int layerMask = -1;
     vec3 eye{0};
     bool shadowCastersOnly = false;
+    // Coarser round meshes for what covers few pixels: the camera's pixels per metre at 1 m and its eye
+    // (the shadow map passes its camera's, so shadows match what they fall from); 0: full detail.
+    float lodPixelsPerMetre = 0;
+    vec3 lodEye{0};
     // Extra test (a projector's ignored layers); null: none.
     std::function<bool(const MeshRenderer&)> accept;
 };

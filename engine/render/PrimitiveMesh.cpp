@@ -4,13 +4,20 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace engine::PrimitiveMesh {
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kRoundSegments = 24;
+// Segments of the round meshes at each level of detail: around, sphere rings, capsule cap rings, torus
+// around and across. Level 0 is the built-in mesh; 1 and 2 are for objects that cover few pixels.
+struct Detail {
+    int round, rings, cap, torusAround, torusAcross;
+};
+constexpr Detail kDetail[kLevels] = {{24, 16, 8, 32, 16}, {12, 8, 4, 20, 10}, {8, 6, 3, 14, 7}};
 
 struct Builder {
     Mesh& m;
@@ -87,20 +94,20 @@ void BuildSphere(Builder& b, float radius, int cols, int rows) {
     });
 }
 
-void BuildCylinder(Builder& b) {
-    b.Grid(kRoundSegments, 1, [](float u, float v, vec3& p, vec3& n) {
+void BuildCylinder(Builder& b, const Detail& d) {
+    b.Grid(d.round, 1, [](float u, float v, vec3& p, vec3& n) {
         float theta = u * 2 * kPi;
         n = {std::sin(theta), 0, std::cos(theta)};
         p = {n.x * 0.5f, v * 2 - 1, n.z * 0.5f};
     });
-    b.Disc(1, 0.5f, {0, 1, 0}, kRoundSegments);
-    b.Disc(-1, 0.5f, {0, -1, 0}, kRoundSegments);
+    b.Disc(1, 0.5f, {0, 1, 0}, d.round);
+    b.Disc(-1, 0.5f, {0, -1, 0}, d.round);
 }
 
-void BuildCapsule(Builder& b) {
+void BuildCapsule(Builder& b, const Detail& d) {
     // One grid: the lower hemisphere, the straight side, the upper hemisphere; v runs bottom to top.
-    const int cap = 8, rows = cap * 2 + 1;
-    b.Grid(kRoundSegments, rows, [&](float u, float v, vec3& p, vec3& n) {
+    const int cap = d.cap, rows = cap * 2 + 1;
+    b.Grid(d.round, rows, [&](float u, float v, vec3& p, vec3& n) {
         float theta = u * 2 * kPi;
         int row = static_cast<int>(std::lround(v * rows));
         float phi, y;
@@ -133,9 +140,9 @@ void BuildQuad(Builder& b) {
     b.Tri(a, d, e, {0, 0, -1});
 }
 
-void BuildTorus(Builder& b) {
+void BuildTorus(Builder& b, const Detail& d) {
     const float major = 0.35f, minor = 0.15f;
-    b.Grid(32, 16, [&](float u, float v, vec3& p, vec3& n) {
+    b.Grid(d.torusAround, d.torusAcross, [&](float u, float v, vec3& p, vec3& n) {
         float theta = u * 2 * kPi, phi = v * 2 * kPi;
         vec3 ring = {std::sin(theta), 0, std::cos(theta)};
         n = ring * std::cos(phi) + vec3(0, std::sin(phi), 0);
@@ -143,17 +150,48 @@ void BuildTorus(Builder& b) {
     });
 }
 
-void BuildCone(Builder& b) {
+void BuildCone(Builder& b, const Detail& d) {
     // Apex up at y = 0.5, base of radius 0.5 at y = -0.5; side normals lean up by the slope.
     const float slope = 0.5f / 1.0f;
-    b.Grid(kRoundSegments, 1, [&](float u, float v, vec3& p, vec3& n) {
+    b.Grid(d.round, 1, [&](float u, float v, vec3& p, vec3& n) {
         float theta = u * 2 * kPi;
         vec3 ring = {std::sin(theta), 0, std::cos(theta)};
         n = glm::normalize(ring + vec3(0, slope, 0));
         float r = 0.5f * (1 - v);
         p = ring * r + vec3(0, v - 0.5f, 0);
     });
-    b.Disc(-0.5f, 0.5f, {0, -1, 0}, kRoundSegments);
+    b.Disc(-0.5f, 0.5f, {0, -1, 0}, d.round);
+}
+
+bool IsRound(std::string_view p) {
+    return p == "sphere" || p == "cylinder" || p == "capsule" || p == "torus" || p == "cone";
+}
+
+void BuildAt(Mesh& mesh, int level) {
+    const Detail& d = kDetail[level];
+    Builder b{mesh};
+    const std::string& p = mesh.primitive;
+    if (p == "box")
+        BuildBox(b);
+    else if (p == "sphere")
+        BuildSphere(b, 0.5f, d.round, d.rings);
+    else if (p == "cylinder")
+        BuildCylinder(b, d);
+    else if (p == "capsule")
+        BuildCapsule(b, d);
+    else if (p == "plane")
+        BuildPlane(b, 10, 4);
+    else if (p == "quad")
+        BuildQuad(b);
+    else if (p == "torus")
+        BuildTorus(b, d);
+    else
+        BuildCone(b, d);
+    mesh.boundsMin = mesh.boundsMax = mesh.vertices[0];
+    for (vec3 v : mesh.vertices) {
+        mesh.boundsMin = glm::min(mesh.boundsMin, v);
+        mesh.boundsMax = glm::max(mesh.boundsMax, v);
+    }
 }
 
 } // namespace
@@ -167,30 +205,22 @@ bool IsPrimitive(std::string_view name) {
 bool Build(Mesh& mesh) {
     if (!mesh.vertices.empty()) return true;
     if (!IsPrimitive(mesh.primitive)) return false;
-    Builder b{mesh};
-    const std::string& p = mesh.primitive;
-    if (p == "box")
-        BuildBox(b);
-    else if (p == "sphere")
-        BuildSphere(b, 0.5f, kRoundSegments, 16);
-    else if (p == "cylinder")
-        BuildCylinder(b);
-    else if (p == "capsule")
-        BuildCapsule(b);
-    else if (p == "plane")
-        BuildPlane(b, 10, 4);
-    else if (p == "quad")
-        BuildQuad(b);
-    else if (p == "torus")
-        BuildTorus(b);
-    else
-        BuildCone(b);
-    mesh.boundsMin = mesh.boundsMax = mesh.vertices[0];
-    for (vec3 v : mesh.vertices) {
-        mesh.boundsMin = glm::min(mesh.boundsMin, v);
-        mesh.boundsMax = glm::max(mesh.boundsMax, v);
-    }
+    BuildAt(mesh, 0);
     return true;
+}
+
+Mesh& AtLevel(Mesh& mesh, int level) {
+    if (level <= 0 || level >= kLevels || !IsRound(mesh.primitive)) return mesh;
+    // Built once per primitive and level, kept for the program's life (GPU caches key on the address).
+    static std::map<std::pair<std::string, int>, std::unique_ptr<Mesh>> coarser;
+    auto& slot = coarser[{mesh.primitive, level}];
+    if (!slot) {
+        slot = std::make_unique<Mesh>();
+        slot->primitive = mesh.primitive;
+        slot->name = mesh.primitive + " (coarser)";
+        BuildAt(*slot, level);
+    }
+    return *slot;
 }
 
 } // namespace engine::PrimitiveMesh

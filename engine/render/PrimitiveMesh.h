@@ -16,6 +16,12 @@ bool IsPrimitive(std::string_view name);
 // whose vertices are still empty. False for an unknown primitive name.
 bool Build(Mesh& mesh);
 
+// Coarser versions of the round built-in meshes for objects that cover few pixels: level 1 has half
+// the segments around, level 2 a third. The same mesh every call for a primitive and level; the mesh
+// itself at level 0, and for a box, a plane, a quad or a loaded mesh.
+inline constexpr int kLevels = 3;
+Mesh& AtLevel(Mesh& mesh, int level);
+
 } // namespace PrimitiveMesh
 
 } // namespace engine

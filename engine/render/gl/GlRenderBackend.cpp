@@ -69,6 +69,7 @@ GlView GlRenderBackend::MakeView(const Camera& c, int width, int height) const {
     v.forward = t->forward();
     v.nearClip = c.nearClipPlane;
     v.farClip = c.farClipPlane;
+    if (v.proj[3][3] == 0) v.pixelsPerMetre = v.proj[1][1] * static_cast<float>(height) * 0.5f;
     v.frustum = Frustum::FromMatrix(v.viewProj);
     v.lighting = BuildSceneLighting(v.eye, v.frustum, QualitySettings::pixelLightCount());
     return v;
@@ -111,6 +112,8 @@ void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight)
     cull.frustum = v.frustum;
     cull.layerMask = c.cullingMask;
     cull.eye = v.eye;
+    cull.lodPixelsPerMetre = v.pixelsPerMetre;
+    cull.lodEye = v.eye;
     BuildDrawList(renderers_, cull, list_);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

@@ -69,6 +69,8 @@ void GlShadowMap::Render(GlView& view, const std::vector<DrawInstance>& renderer
     CullSettings cull;
     cull.frustum = Frustum::FromMatrix(lightViewProj);
     cull.shadowCastersOnly = true;
+    cull.lodPixelsPerMetre = view.pixelsPerMetre;
+    cull.lodEye = view.eye;
     BuildDrawList(renderers, cull, casters_);
 
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);

@@ -17,6 +17,7 @@ struct GlView {
     vec3 eye{0}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
     int width = 1, height = 1;
     float nearClip = 0.3f, farClip = 1000;
+    float pixelsPerMetre = 0; // at 1 m from a perspective camera; 0 for an orthographic one
     Frustum frustum;
     SceneLighting lighting;
 

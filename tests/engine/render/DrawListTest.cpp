@@ -36,7 +36,7 @@ protected:
         r->sharedMaterials = {std::move(m)};
         return r;
     }
-    DrawList Build(bool castersOnly = false) {
+    DrawList Build(bool castersOnly = false, float pixelsPerMetre = 0, vec3 lodEye = vec3(0)) {
         std::vector<DrawInstance> all;
         GatherRenderers(all);
         CullSettings cull;
@@ -44,6 +44,8 @@ protected:
         cull.layerMask = camera->cullingMask;
         cull.eye = camera->transform()->position();
         cull.shadowCastersOnly = castersOnly;
+        cull.lodPixelsPerMetre = pixelsPerMetre;
+        cull.lodEye = lodEye;
         DrawList list;
         BuildDrawList(all, cull, list);
         return list;
@@ -91,6 +93,40 @@ TEST_F(DrawListTest, OneMeshAndMaterialIsOneInstancedGroup) {
     // A renderer that does not receive shadows cannot share a group with one that does.
     Add("NoShadow", {1, 0, 20}, red)->receiveShadows = false;
     EXPECT_EQ(Build().opaque.size(), 3u);
+}
+
+TEST_F(DrawListTest, RoundMeshesCoverFewPixelsWithFewerTriangles) {
+    auto sphere = Resources::Load<Mesh>("sphere");
+    auto place = [&](vec3 at) {
+        MeshRenderer* r = Add("Ball", at, opaque);
+        r->mesh = sphere;
+        return r;
+    };
+    place({0, 0, 2});   // 1.7 m of bounds diagonal at 2 m: hundreds of pixels
+    place({0, 0, 30});  // some 35 pixels
+    place({0, 0, 150}); // a few pixels
+    Add("Box", {0, 0, 150}, opaque);
+    auto meshOf = [](const DrawList& l, float z) -> const Mesh* {
+        for (auto& b : l.opaque)
+            for (auto& m : b.models)
+                if (std::abs(m[3].z - z) < 1e-3f && b.mesh->primitive != "box") return b.mesh;
+        return nullptr;
+    };
+    auto triangles = [](const Mesh* m) { return m ? m->indices.size() / 3 : 0; };
+    const float ppm = 623; // 720 pixels high at 60 degrees
+    DrawList l = Build(false, ppm, camera->transform()->position());
+    EXPECT_EQ(meshOf(l, 2), sphere.get()) << "near: the mesh itself";
+    EXPECT_LT(triangles(meshOf(l, 30)), triangles(sphere.get()));
+    EXPECT_LT(triangles(meshOf(l, 150)), triangles(meshOf(l, 30)));
+    for (auto& b : l.opaque) {
+        if (b.mesh->primitive == "box") {
+            EXPECT_EQ(b.mesh, box.get()) << "a box has no coarser version";
+        }
+    }
+    // Without a scale (an orthographic camera), and for the shadow map seen from the camera's eye,
+    // the choice is the camera's.
+    EXPECT_EQ(meshOf(Build(), 150), sphere.get());
+    EXPECT_EQ(meshOf(Build(true, ppm, camera->transform()->position()), 150), meshOf(l, 150));
 }
 
 TEST_F(DrawListTest, TransparentMeshesGoFarToNearAndCastNoShadow) {
