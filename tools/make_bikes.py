@@ -19,10 +19,10 @@ CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
 BIKES = [
     ("010", "starter",       1, 0,     False, 1100, 150, 0.20, 0.45, 1.0,  False, [0.85, 0.12, 0.10, 1], "naked", 205),
     ("020", "city roadster", 2, 18000, False, 1450, 175, 0.24, 0.40, 1.0,  False, [0.10, 0.35, 0.80, 1], "naked", 215),
-    ("030", "trail bike",    2, 26000, False, 1600, 160, 0.28, 0.38, 1.8,  True,  [0.95, 0.55, 0.05, 1], "trail", 200),
+    ("030", "trail bike",    2, 26000, False, 1400, 160, 0.28, 0.38, 1.8,  True,  [0.95, 0.55, 0.05, 1], "trail", 200),
     ("040", "sport bike",    3, 52000, False, 1900, 215, 0.30, 0.34, 0.95, False, [0.10, 0.65, 0.25, 1], "sport", 220),
     ("050", "superbike",     4, 60,    True,  2400, 260, 0.34, 0.28, 0.9,  False, [0.95, 0.95, 0.95, 1], "sport", 230),
-    ("060", "hyperbike",     5, 120,   True,  2900, 295, 0.38, 0.22, 0.9,  False, [0.08, 0.08, 0.09, 1], "hyper", 250),
+    ("060", "hyperbike",     5, 120,   True,  2900, 295, 0.38, 0.22, 0.9,  False, [0.08, 0.08, 0.09, 1], "hyper", 228),
 ]
 
 PAINT = "CarMaterials/carpaint_main"
@@ -491,13 +491,19 @@ def catalogue(row):
     }
 
 
-def wheel_collider(name, z, s, front):
+def tyre_grip(row):
+    """Forward grip of the tyres: stickier rubber on the quicker bikes (1.5 on the starter to 2.4 on the
+    hyperbike: arcade tyres, which the drag at speed needs), so that a launch, which the tyre limits, still ranks the bikes by their torque."""
+    return round(1.5 + 0.9 * (row[5] - 1100) / (2900 - 1100), 3)
+
+
+def wheel_collider(name, z, s, front, grip=1.0):
     return node(name, [0, AXLE_Y + 0.1, z], comps=[{
         "type": "WheelCollider", "radius": WHEEL_R, "mass": 15, "wheelDampingRate": 0.25,
-        "suspensionDistance": s["travel"], "forceAppPointDistance": 0.1,
+        "suspensionDistance": s["travel"], "forceAppPointDistance": 0.45,
         "suspensionSpring": {"spring": 30000, "damper": 3000, "targetPosition": 0.5},
         "forwardFriction": {"extremumSlip": 0.4, "extremumValue": 1, "asymptoteSlip": 0.8, "asymptoteValue": 0.5,
-                            "stiffness": 1},
+                            "stiffness": grip},
         "sidewaysFriction": {"extremumSlip": 0.4, "extremumValue": 1, "asymptoteSlip": 0.8,
                              "asymptoteValue": 0.5, "stiffness": 1.1 if front else 1},
     }])
@@ -517,6 +523,22 @@ def parts_template(row):
     }, "body parts of the " + name
 
 
+# Close gears: the ride's drag grows with the speed, not its square, so the top gear needs much of the
+# first gear's pull, and a wide spread would make the first gears lift the front wheel.
+GEARS = [1.7, 1.5, 1.34, 1.2, 1.09, 1.0]
+
+
+def final_drive(row):
+    """The chain ratio that lets a bike reach its top speed against the ride's linear drag (0.17 per
+    second): in top gear at the top speed the drive beats the drag at the top speed by 50 % (the tyre's slip and the helpers take some). The kit's
+    gears span 2.6 to 0.95 and reach 30 % past the top speed, where its torque curve gives 0.91 of the peak; the ride's torque is the
+    catalogue's / 1.1."""
+    torque, top, mass = row[5], row[6], row[13]
+    drag_force = mass * 0.17 * top / 3.6
+    top_gear_torque = torque / 1.1 * 0.91 * (GEARS[-1] / GEARS[0])  # the top speed is 77 % of the top gear's reach
+    return round(1.5 * drag_force * WHEEL_R / top_gear_torque, 3)
+
+
 def car_template(row):
     cid, name, style, mass = row[0], row[1], row[12], row[13]
     s = STYLES[style]
@@ -533,6 +555,8 @@ def car_template(row):
         "frontPivot": body + "FrontAssembly/FrontPivot",
         "frontPivot2": body + "FrontAssembly/FrontPivot2",
         "maxEngineSoundPitch": pitch[0],
+        "finalDrive": final_drive(row),
+        "gearRatios": GEARS,
     }
     record = catalogue(row)
     # The factory tyres and rims the garage hides when it shows others: front and rear, two slots spare.
@@ -565,8 +589,8 @@ def car_template(row):
     children = [
         node("c", [0, 0.95, 0]),
         node("COM", [0, 0.55, 0.02]),
-        wheel_collider("FrontWheelCollider", FRONT_Z, s, True),
-        wheel_collider("RearWheelCollider", REAR_Z, s, False),
+        wheel_collider("FrontWheelCollider", FRONT_Z, s, True, tyre_grip(row)),
+        wheel_collider("RearWheelCollider", REAR_Z, s, False, tyre_grip(row)),
         {"template": "CarPartsSimple/" + cid + "_PartsSimple", "name": "Parts"},
         node("Wheels", children=[wheel("FrontWheel", True), wheel("RearWheel", False)]),
         node("ShadowProjector", [0, 1.6, 0], [90, 0, 0], comps=[{

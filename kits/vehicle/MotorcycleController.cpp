@@ -16,6 +16,10 @@ namespace kits {
 
 using namespace engine;
 
+namespace {
+constexpr float kTopGearSlipRoom = 1.3f;
+}
+
 float EngineTorqueCurve::Evaluate(float x) const {
     x = Clamp01(x);
     if (x <= peakAt) return Lerp(atIdle, 1.0f, peakAt <= 0 ? 1.0f : x / peakAt);
@@ -72,8 +76,9 @@ void MotorcycleController::Engine(float dt, float torque) {
     float ratio0 = gearRatios.front();
     int gear = std::clamp(currentGear, 0, totalGears() - 1);
     float ratio = gearRatios[gear];
-    // Each gear tops out where the last one reaches the maximum speed at the limiter.
-    float gearTop = maxspeed * gearRatios.back() / ratio;
+    // Each gear tops out where the last one reaches the maximum speed at the limiter, with room for the
+    // rear tyre's slip under the full drive, so that the speed limiter, not the rev limiter, ends it.
+    float gearTop = maxspeed * kTopGearSlipRoom * gearRatios.back() / ratio;
     float wheelKmh = std::abs(rear.rpm()) * 0.10472f * rear.radius * 3.6f;
     float targetFraction = Clamp01(wheelKmh / std::max(1.0f, gearTop));
     if (!rear.isGrounded() || changingGear) targetFraction = std::max(targetFraction, gasInput * 0.8f);
@@ -88,7 +93,7 @@ void MotorcycleController::Engine(float dt, float torque) {
         float limit = maxspeed;
         if (direction == 1) {
             float boost = 1 + (useTurbo ? turboBoost / 100.0f : 0);
-            drive = torque * torqueCurve.Evaluate(rpmFraction) * gasInput * (ratio / ratio0) * boost;
+            drive = torque * torqueCurve.Evaluate(rpmFraction) * gasInput * (ratio / ratio0) * finalDrive * boost;
         } else {
             drive = -torque * reverseTorque * brakeInput;
             limit = maxReverseSpeed;
@@ -103,7 +108,12 @@ void MotorcycleController::Engine(float dt, float torque) {
             float grip = rear.forwardFriction.Peak() * hit.force * rear.radius;
             bool spinning = std::abs(hit.forwardSlip) > rear.forwardFriction.extremumSlip;
             tcs_ = Clamp(tcs_ + (spinning ? -8 : 3) * dt, 0.2f, 1.0f);
-            drive = Clamp(drive, -grip, grip) * tcs_;
+            // Wheelie control: with the front wheel up and the nose still rising, back off the drive
+            // until it comes down.
+            bool wheelie = !frontWheelCollider->isGrounded() &&
+                           glm::dot(rigid()->angularVelocity(), transform()->right()) < -0.05f;
+            wheelie_ = Clamp(wheelie_ + (wheelie ? -6 : 2) * dt, 0.3f, 1.0f);
+            drive = Clamp(drive, -grip, grip) * tcs_ * wheelie_;
         }
         // The rev limiter: no drive once the rear wheel turns faster than the gear allows.
         if (wheelKmh > gearTop * 1.02f) drive = 0;

@@ -55,6 +55,7 @@ public:
     float minEngineRPM = 1200, maxEngineRPM = 9500;
     float maxspeed = 200; // km/h
     std::vector<float> gearRatios{2.6f, 1.9f, 1.5f, 1.25f, 1.07f, 0.95f};
+    float finalDrive = 1;        // the chain's ratio: every gear's drive is multiplied by it
     float reverseTorque = 0.35f; // share of the engine torque in reverse
     float maxReverseSpeed = 20;  // km/h
     float gearShiftingDelay = 0.3f;
@@ -138,7 +139,8 @@ private:
 
     float lastYaw_ = 0;
     float rearSlip_ = 0;
-    float tcs_ = 1; // traction control's share of the drive
+    float tcs_ = 1;     // traction control's share of the drive
+    float wheelie_ = 1; // and wheelie control's
     float absFront_ = 1, absRear_ = 1; // anti-lock shares of the brakes
     float frontSpin_ = 0, rearSpin_ = 0;
     engine::RoutineHandle gearRoutine_;

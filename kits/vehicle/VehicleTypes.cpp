@@ -45,6 +45,7 @@ void MotorcycleController::Describe(TypeInfo<MotorcycleController>& t) {
         .Field("maxEngineRPM", &C::maxEngineRPM)
         .Field("maxspeed", &C::maxspeed)
         .Field("gearRatios", &C::gearRatios)
+        .Field("finalDrive", &C::finalDrive)
         .Field("reverseTorque", &C::reverseTorque)
         .Field("maxReverseSpeed", &C::maxReverseSpeed)
         .Field("gearShiftingDelay", &C::gearShiftingDelay)

@@ -10,7 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/state/TheManager.h"
 #include "game/state/VehicleController.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/game/state/RideFixture.h"
 
 #include <cmath>
 
@@ -19,21 +19,8 @@ using game::TheManager;
 
 namespace {
 
-class RampFlight : public testsupport::HeadlessFixture {
+class RampFlight : public RideFixture {
 protected:
-    void RegisterTypes(TypeRegistry& r) override { app::RegisterAllTypes(r); }
-    void SetUp() override {
-        Prefs::OpenMemory();
-        HeadlessFixture::SetUp();
-        InstallPhysics();
-        Input::Install();
-        TheManager::currentPlayerName.clear();
-        TheManager::menu = TheManager::driftMode = TheManager::dontApplyDownforce = false;
-    }
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        Prefs::Close();
-    }
     // The lip: the top front edge of the ramp's last part (a unit box scaled to the part).
     vec3 Lip(const std::string& ramp) const {
         Transform* last = nullptr;
@@ -53,8 +40,7 @@ TEST_F(RampFlight, LandsWhereAPointMassFromTheLipWouldAndStaysDown) {
     const float slope = glm::radians(15.0f), dt = 0.02f, g = 9.81f;
     for (const char* id : {"010", "020", "030", "040", "050", "060"}) {
         SCOPED_TRACE(id);
-        Prefs::SetString("CurrentCarID", id);
-        LoadScene("TestTrack");
+        Ride(id);
         game::VehicleController* c = TheManager::vehicleController.get();
         ASSERT_TRUE(c);
         Rigidbody* rb = c->rigid();

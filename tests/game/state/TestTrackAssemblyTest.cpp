@@ -26,7 +26,7 @@
 #include "game/state/TheManager.h"
 #include "game/state/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/game/state/RideFixture.h"
 
 #include <cmath>
 
@@ -35,26 +35,8 @@ using game::TheManager;
 
 namespace {
 
-class TestTrackAssembly : public testsupport::HeadlessFixture {
+class TestTrackAssembly : public RideFixture {
 protected:
-    void RegisterTypes(TypeRegistry& r) override { app::RegisterAllTypes(r); }
-    void SetUp() override {
-        Prefs::OpenMemory();
-        HeadlessFixture::SetUp();
-        InstallPhysics();
-        Input::Install();
-        TheManager::currentPlayerName.clear();
-        TheManager::menu = TheManager::driftMode = TheManager::dontApplyDownforce = false;
-    }
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        Prefs::Close();
-    }
-    void Ride(const std::string& carID) {
-        Prefs::SetString("CurrentCarID", carID);
-        LoadScene("TestTrack");
-    }
-    static game::VehicleController* bike() { return TheManager::vehicleController.get(); }
     // The rig's own height, before the distance setting scales it.
     static float RigHeight() {
         GameObject* rig = Instantiate(*Resources::Load<Prefab>("ChaseCamera"));
