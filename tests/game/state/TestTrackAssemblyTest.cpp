@@ -222,7 +222,36 @@ TEST_F(TestTrackAssembly, DriftModeSetsUpOverThePerformanceValues) {
     EXPECT_FLOAT_EQ(c->defaultEngineTorque, 2000);
     EXPECT_FLOAT_EQ(c->driftEngineTorque, 3000) << "half again the road torque";
     EXPECT_LE(c->gearShiftingDelay, 0.15f);
+    // The wheels take the drift curves when told, and the rear steps out under gas and full steer.
+    const WheelFrictionCurve roadFront = c->frontWheelCollider->forwardFriction;
+    const WheelFrictionCurve roadSide = c->rearWheelCollider->sidewaysFriction;
+    c->ReapplyWheelSettings();
+    EXPECT_FLOAT_EQ(c->rearWheelCollider->forwardFriction.extremumSlip, 0.25f);
+    EXPECT_FLOAT_EQ(c->rearWheelCollider->sidewaysFriction.asymptoteValue, 0.75f);
+    EXPECT_FLOAT_EQ(c->rearWheelCollider->sidewaysFriction.stiffness, roadSide.stiffness) << "stiffness kept";
+    // Half a second into a full-throttle, full-lock turn from 60 km/h, the drift set-up has turned the
+    // bike further than grip riding does.
+    auto turned = [&] {
+        TheManager::carObject->transform()->SetPosition({40, 0.1f, -20});
+        TheManager::carObject->transform()->SetRotation(quat(1, 0, 0, 0));
+        Physics::SyncTransforms();
+        c->rigid()->SetVelocity(vec3(0, 0, 60 / 3.6f));
+        c->steerInput = 0;
+        c->gasInput = 1;
+        Seconds(0.5);
+        c->steerInput = 1;
+        float from = TheManager::carObject->transform()->eulerAngles().y;
+        Seconds(0.5);
+        return DeltaAngle(from, TheManager::carObject->transform()->eulerAngles().y);
+    };
+    float drifting = turned();
     TheManager::driftMode = false;
+    c->ReapplyWheelSettings();
+    float gripping = turned();
+    EXPECT_GT(drifting, gripping + 3) << "drift mode swings the tail round";
+    EXPECT_FLOAT_EQ(c->frontWheelCollider->forwardFriction.extremumSlip, roadFront.extremumSlip);
+    EXPECT_FLOAT_EQ(c->rearWheelCollider->sidewaysFriction.asymptoteValue, roadSide.asymptoteValue)
+        << "back to the template's own curves";
     Ride("010");
     EXPECT_LT(bike()->engineTorque, 2000);
     EXPECT_GT(bike()->gearShiftingDelay, 0.15f);
