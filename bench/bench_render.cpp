@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/os/Application.h"
+#include "engine/os/QualitySettings.h"
 #include "engine/os/desktop/Desktop.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
@@ -153,6 +154,12 @@ int main() {
         stats = Graphics::backend().stats();
         std::printf("TestTrack ride, same conditions: %.1f frames per second (%d draw calls, %d triangles a frame)\n",
                     trackFps, stats.drawCalls, stats.triangles);
+        // The same ride with the 3D view drawn at 60 % of the window's size and stretched.
+        QualitySettings::renderScale = 0.6f;
+        FrameLoop::RunFrames(10);
+        double scaledFps = FramesPerSecond(8);
+        QualitySettings::renderScale = 1;
+        std::printf("TestTrack ride, 3D view at 60 %% of the window: %.1f frames per second\n", scaledFps);
     } else {
         std::printf("TestTrack: cannot load (%s)\n", error.c_str());
     }

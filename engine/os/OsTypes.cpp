@@ -21,7 +21,8 @@ void Application::Describe(TypeInfo<Application>& t) {
 
 void QualitySettings::Describe(TypeInfo<QualitySettings>& t) {
     t.Method("GetQualityLevel", &QualitySettings::GetQualityLevel)
-        .Method("SetQualityLevel", &QualitySettings::SetQualityLevel);
+        .Method("SetQualityLevel", &QualitySettings::SetQualityLevel)
+        .Static("renderScale", &QualitySettings::renderScale);
 }
 
 void Screen::Describe(TypeInfo<Screen>& t) {

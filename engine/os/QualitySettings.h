@@ -21,6 +21,10 @@ public:
     static int pixelLightCount() { return level_ == 0 ? 2 : 8; }
     static int shadowMapSize() { return 2048; }
 
+    // The share of the window's width and height the 3D view is drawn at, then stretched to the
+    // window; the interface is always drawn at full size. Clamped to 0.25..1 where it is used.
+    static inline float renderScale = 1;
+
     static void Describe(TypeInfo<QualitySettings>& t);
 
 private:

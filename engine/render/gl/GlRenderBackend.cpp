@@ -22,6 +22,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -75,8 +77,8 @@ GlView GlRenderBackend::MakeView(const Camera& c, int width, int height) const {
     return v;
 }
 
-void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight) {
-    GLuint finalFbo = 0;
+void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight, unsigned screenFbo) {
+    GLuint finalFbo = screenFbo;
     int w = screenWidth, h = screenHeight;
     if (c.targetTexture) {
         GlRenderTarget& rt = textures_->Target(*c.targetTexture);
@@ -139,8 +141,28 @@ void GlRenderBackend::RenderFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     GatherRenderers(renderers_);
+    // Below full scale the cameras draw into a smaller target, stretched to the window before the
+    // interface: the fill work of a software renderer falls with the pixel count.
+    float scale = std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
+    int sw = std::max(1, static_cast<int>(std::lround(width_ * scale)));
+    int sh = std::max(1, static_cast<int>(std::lround(height_ * scale)));
+    bool scaled = sw != width_ || sh != height_;
+    GLuint screenFbo = 0;
+    if (scaled) {
+        if (!scaledScreen_) scaledScreen_ = std::make_unique<GlRenderTarget>();
+        scaledScreen_->Ensure(sw, sh, true);
+        screenFbo = scaledScreen_->framebuffer();
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
+        glViewport(0, 0, sw, sh);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (Camera* c : Camera::SortedByDepth())
-        RenderCamera(*c, width_, height_);
+        RenderCamera(*c, scaled ? sw : width_, scaled ? sh : height_, screenFbo);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);

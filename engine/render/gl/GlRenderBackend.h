@@ -39,7 +39,9 @@ public:
     uint64_t framesDrawn() const override { return framesDrawn_; }
 
 private:
-    void RenderCamera(Camera& camera, int screenWidth, int screenHeight);
+    // A camera without a target texture draws into `screenFbo` (0: the window), `screenWidth` x
+    // `screenHeight` pixels.
+    void RenderCamera(Camera& camera, int screenWidth, int screenHeight, unsigned screenFbo);
     GlView MakeView(const Camera& camera, int width, int height) const;
     GlRenderTarget& SceneTarget(int width, int height);
 
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<GlPostEffects> post_;
     std::unique_ptr<GlUiPass> ui_;
     std::map<std::pair<int, int>, std::unique_ptr<GlRenderTarget>> sceneTargets_;
+    std::unique_ptr<GlRenderTarget> scaledScreen_; // the 3D view below full size, stretched to the window
     std::vector<DrawInstance> renderers_;
     DrawList list_;
     RenderStats stats_;

@@ -104,6 +104,22 @@ TEST_F(RenderDemoWindowTest, TheRedBoxInTheMiddleReadsRed) {
     EXPECT_GT(c.r, 2.5f * c.b);
 }
 
+TEST_F(RenderDemoWindowTest, AReducedRenderScaleFillsTheWindowAndKeepsTheInterfaceSharp) {
+    Image full = Capture();
+    QualitySettings::renderScale = 0.5f;
+    Image half = Capture();
+    QualitySettings::renderScale = 1;
+    ASSERT_EQ(half.width, full.width);
+    ASSERT_EQ(half.height, full.height);
+    // The scene is stretched over the whole window: the red box and the sky where they were.
+    EXPECT_LT(Distance(Patch(half, 630, 350, 650, 370).mean, Patch(full, 630, 350, 650, 370).mean), 0.08f);
+    EXPECT_LT(Distance(Patch(half, 1096, 686, 1104, 694).mean, Patch(full, 1096, 686, 1104, 694).mean), 0.05f);
+    // The interface is drawn at full size on top: the title's strokes as bright as before.
+    Rect title = ScreenRectOf("/UI Root/Menu/Title");
+    int sharp = CountNear(full, title, Color::white(), 0.25f);
+    EXPECT_NEAR(CountNear(half, title, Color::white(), 0.25f), sharp, sharp * 0.05f);
+}
+
 TEST_F(RenderDemoWindowTest, TheSkyReadsTheSkyColourOfTheHour) {
     const int x = 1100, y = 690; // top right: sky, away from the interface and the sun
     Color previous;
