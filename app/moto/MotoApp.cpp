@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
@@ -36,18 +37,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// $XDG_DATA_HOME/moto/save.db, by default ~/.local/share/moto/save.db; empty when there is no home.
+// The game's folder under an XDG base folder: $VARIABLE/moto, by default ~/FALLBACK/moto; empty when
+// there is no home.
+fs::path XdgFolder(const char* variable, const char* fallback) {
+    const char* xdg = std::getenv(variable);
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "moto";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / fallback / "moto";
+    return {};
+}
+
+// $XDG_DATA_HOME/moto/save.db, by default ~/.local/share/moto/save.db.
 std::string DefaultSavePath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    fs::path base;
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = fs::path(home) / ".local" / "share";
-    } else {
-        return {};
-    }
-    return (base / "moto" / "save.db").string();
+    fs::path folder = XdgFolder("XDG_DATA_HOME", ".local/share");
+    return folder.empty() ? std::string() : (folder / "save.db").string();
 }
 
 } // namespace
@@ -94,6 +96,7 @@ bool MotoApp::Start() {
     Resources::SetRoot(content);
 
     OpenSaves();
+    if (!options_.headless) LoadPlayerControls();
     commitHook_ = FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Prefs::CommitFrame(); });
 
     // The scene manager has logged the content error (file, pointer, what was expected).
@@ -117,6 +120,17 @@ void MotoApp::OpenSaves() {
     // A store that cannot be opened still runs, from memory; the notice says why.
     Prefs::OpenFile(path);
     if (std::string notice = Prefs::TakeStartupNotice(); !notice.empty()) Log::Warning("{}", notice);
+}
+
+// The player's controls file overlays the default controls in a windowed game; headless runs keep the
+// defaults, so a script means the same on every machine.
+void MotoApp::LoadPlayerControls() {
+    fs::path folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (folder.empty()) return;
+    std::string error;
+    InputMap map = InputMap::Load((folder / InputMap::kSettingsFile).string(), error);
+    if (!error.empty()) Log::Warning("{}", error);
+    Input::SetMap(std::move(map));
 }
 
 int MotoApp::RunScript(std::istream& in) {

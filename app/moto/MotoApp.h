@@ -22,6 +22,7 @@ public:
 private:
     bool Start();
     void OpenSaves();
+    void LoadPlayerControls();
     int RunScript(std::istream& in);
     int RunDemo();
     void Shutdown();

@@ -39,7 +39,8 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the game with a script on standard input; `display` empty runs it with no display at all.
-    Outcome Run(const std::vector<std::string>& args, const std::string& input, const std::string& display) {
+    Outcome Run(const std::vector<std::string>& args, const std::string& input, const std::string& display,
+                const std::string& configHome = "") {
         const fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
         std::ofstream(in) << input;
         const std::string binary = std::string(MOTO_BINARY_DIR) + "/app/moto/moto";
@@ -55,6 +56,10 @@ protected:
             else
                 setenv("DISPLAY", display.c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (configHome.empty())
+                unsetenv("XDG_CONFIG_HOME");
+            else
+                setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
             // The OpenGL driver's own allocations at exit are not the game's; the in-process window
             // tests check the game's leaks.
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
@@ -101,6 +106,31 @@ TEST_F(MotoWindowBinary, OnADisplayItOpensTheDemoAndSavesAScreenshot) {
     ASSERT_TRUE(stbi_info(shot.c_str(), &w, &h, &n)) << o.err;
     EXPECT_EQ(w, 960);
     EXPECT_EQ(h, 540);
+}
+
+TEST_F(MotoWindowBinary, ThePlayersControlsFileRemapsTheRideAndABadOneKeepsTheDefaults) {
+    rendertest::XvfbDisplay display;
+    std::string error;
+    ASSERT_TRUE(display.Start(1920, 1080, error)) << error;
+    const fs::path config = dir / "config";
+    fs::create_directories(config / "moto");
+    auto gasAfter = [&](const char* key) {
+        Outcome o = Run({"--memory-save", "--width", "640", "--height", "360", "--scene", "TestTrack", "--script", "-"},
+                        std::string("key down ") + key + "\nframes 3\nget TheManager vehicleController.gasInput\n" +
+                            "call Application Quit\n",
+                        display.name(), config.string());
+        EXPECT_EQ(o.code, 0) << o.err;
+        bool full = o.out.find("\"value\":1.0}") != std::string::npos || o.out.find("\"value\":1}") != std::string::npos;
+        return std::make_pair(full, o.err);
+    };
+    std::ofstream(config / "moto" / "input.json") << R"({ // J for gas
+        "actions": {"gas": {"keys": ["J"]}}})";
+    EXPECT_TRUE(gasAfter("J").first) << "J gives gas";
+    EXPECT_FALSE(gasAfter("W").first) << "W no longer does";
+    std::ofstream(config / "moto" / "input.json") << R"({"actions": {"gas": {"keys": ["Nope"]}}})";
+    auto [gas, err] = gasAfter("W");
+    EXPECT_TRUE(gas) << "a bad file leaves the default controls";
+    EXPECT_NE(err.find("input.json"), std::string::npos) << "and says which file: " << err;
 }
 
 } // namespace
