@@ -22,7 +22,8 @@ void Application::Describe(TypeInfo<Application>& t) {
 void QualitySettings::Describe(TypeInfo<QualitySettings>& t) {
     t.Method("GetQualityLevel", &QualitySettings::GetQualityLevel)
         .Method("SetQualityLevel", &QualitySettings::SetQualityLevel)
-        .Static("renderScale", &QualitySettings::renderScale);
+        .Static("renderScale", &QualitySettings::renderScale)
+        .Static("autoRenderScale", &QualitySettings::autoRenderScale);
 }
 
 void Screen::Describe(TypeInfo<Screen>& t) {

@@ -24,6 +24,9 @@ public:
     // The share of the window's width and height the 3D view is drawn at, then stretched to the
     // window; the interface is always drawn at full size. Clamped to 0.25..1 where it is used.
     static inline float renderScale = 1;
+    // Below the target frame rate the 3D view is drawn smaller still, down to half the window's size,
+    // and grows back when the renderer keeps up; renderScale stays the most it grows to.
+    static inline bool autoRenderScale = true;
 
     static void Describe(TypeInfo<QualitySettings>& t);
 

@@ -4,9 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/os/Application.h"
 #include "engine/os/QualitySettings.h"
 #include "engine/os/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlBillboardPass.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -144,6 +146,10 @@ void GlRenderBackend::RenderFrame() {
     // Below full scale the cameras draw into a smaller target, stretched to the window before the
     // interface: the fill work of a software renderer falls with the pixel count.
     float scale = std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
+    if (QualitySettings::autoRenderScale && scale > RenderScale::kMinimum) {
+        float target = 1.0f / static_cast<float>(Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
+        scale = autoScale_.Update(Time::unscaledDeltaTime, target, scale);
+    }
     int sw = std::max(1, static_cast<int>(std::lround(width_ * scale)));
     int sh = std::max(1, static_cast<int>(std::lround(height_ * scale)));
     bool scaled = sw != width_ || sh != height_;

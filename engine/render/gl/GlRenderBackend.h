@@ -5,6 +5,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderScale.h"
 
 #include <map>
 #include <memory>
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<GlUiPass> ui_;
     std::map<std::pair<int, int>, std::unique_ptr<GlRenderTarget>> sceneTargets_;
     std::unique_ptr<GlRenderTarget> scaledScreen_; // the 3D view below full size, stretched to the window
+    RenderScale autoScale_;
     std::vector<DrawInstance> renderers_;
     DrawList list_;
     RenderStats stats_;

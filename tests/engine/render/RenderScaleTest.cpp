@@ -1,0 +1,59 @@
+// The automatic render scale against simulated renderers whose frame time follows the pixels drawn.
+#include "engine/render/RenderScale.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using engine::RenderScale;
+
+constexpr float kTarget = 1.0f / 60;
+
+// Runs `seconds` of frames; a frame takes the longer of the target (the frame cap) and the renderer's
+// time at the scale in use. Returns how many times the scale changed.
+int RunFrames(RenderScale& r, float seconds, const std::function<float(float)>& frameAt, float maxScale = 1) {
+    int changes = 0;
+    float scale = r.value();
+    for (float t = 0; t < seconds;) {
+        float frame = std::max(kTarget, frameAt(scale));
+        float next = r.Update(frame, kTarget, maxScale);
+        if (next != scale) ++changes;
+        scale = next;
+        t += frame;
+    }
+    return changes;
+}
+
+} // namespace
+
+TEST(RenderScale, FollowsWhatTheRendererCanAfford) {
+    RenderScale r;
+    RunFrames(r, 10, [](float) { return kTarget; });
+    EXPECT_EQ(r.value(), 1) << "a renderer that keeps up draws at full size";
+
+    // Twice too slow at full size, whatever the scale: down to the floor, never below.
+    RunFrames(r, 10, [](float) { return 2 * kTarget; });
+    EXPECT_FLOAT_EQ(r.value(), RenderScale::kMinimum);
+
+    // Fast again: back up, but not past the scale the settings allow.
+    RunFrames(r, 60, [](float) { return kTarget; }, 0.8f);
+    EXPECT_FLOAT_EQ(r.value(), 0.8f);
+    RunFrames(r, 60, [](float) { return kTarget; });
+    EXPECT_FLOAT_EQ(r.value(), 1);
+}
+
+TEST(RenderScale, SettlesWhereTheRendererKeepsUpAndTriesAgainLessOften) {
+    // Fill-bound: the frame time follows the pixel count, on time at 70 % of the window's size.
+    auto fill = [](float s) { return kTarget * (s * s) / (0.7f * 0.7f); };
+    RenderScale r;
+    RunFrames(r, 20, fill);
+    EXPECT_NEAR(r.value(), 0.7f, 0.06f);
+    int early = RunFrames(r, 30, fill);
+    int late = RunFrames(r, 30, fill);
+    EXPECT_NEAR(r.value(), 0.7f, 0.06f);
+    EXPECT_LE(late, early) << "the tries to grow back thin out";
+    EXPECT_LE(late, 6) << "no hunting";
+}
