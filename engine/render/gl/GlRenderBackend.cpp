@@ -90,6 +90,7 @@ void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight,
     }
     // The camera's aspect follows what it draws into.
     GlView v = MakeView(c, w, h);
+    v.shadowMapSize = frameShadowMapSize_;
     shadows_->Render(v, renderers_, *meshPass_, stats_);
 
     bool effects = GlPostEffects::Wants(c);
@@ -153,6 +154,9 @@ void GlRenderBackend::RenderFrame() {
     int sw = std::max(1, static_cast<int>(std::lround(width_ * scale)));
     int sh = std::max(1, static_cast<int>(std::lround(height_ * scale)));
     bool scaled = sw != width_ || sh != height_;
+    // A view drawn well below the window's size cannot show the full shadow map's detail either; half
+    // the texels a side is a quarter of the shadow pass's work.
+    frameShadowMapSize_ = QualitySettings::shadowMapSize() / (scale < 0.75f ? 2 : 1);
     GLuint screenFbo = 0;
     if (scaled) {
         if (!scaledScreen_) scaledScreen_ = std::make_unique<GlRenderTarget>();

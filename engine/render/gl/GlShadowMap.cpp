@@ -47,7 +47,7 @@ void GlShadowMap::Render(GlView& view, const std::vector<DrawInstance>& renderer
         return;
     if (view.lighting.sunDirection.y <= 0.02f)
         return; // a sun at or below the horizon casts nothing worth drawing
-    Ensure(QualitySettings::shadowMapSize());
+    Ensure(view.shadowMapSize);
 
     // A sphere around the nearest kShadowDistance metres of the view, seen from the light.
     float reach = std::min(kShadowDistance, view.farClip);

@@ -23,6 +23,7 @@ struct GlView {
 
     // The directional light's shadow for this view; shadowMap 0 when there is none.
     GLuint shadowMap = 0;
+    int shadowMapSize = 2048; // texels a side, one size for every camera of a frame
     glm::mat4 shadowMatrix{1};
     float shadowStrength = 0;
     bool softShadows = false;
