@@ -61,10 +61,15 @@ def catalogue(row):
     }
 
 
-def tyre_grip(row):
-    """Forward grip of the tyres: stickier rubber on the quicker bikes (1.5 on the starter to 2.4 on the
-    hyperbike: arcade tyres, which the drag at speed needs), so that a launch, which the tyre limits, still ranks the bikes by their torque."""
+def rear_grip(row):
+    """Forward grip of the driven rear tyre: stickier on the quicker bikes (1.5 on the starter to 2.4 on
+    the hyperbike), arcade grip that the drag at speed needs, and so that a launch, which the tyre
+    limits, still ranks the bikes by their torque. The front tyre, which does most of the braking, keeps
+    a road tyre's grip, so the bikes stop like motorcycles."""
     return round(1.5 + 0.9 * (row[5] - 1100) / (2900 - 1100), 3)
+
+
+FRONT_GRIP = 1.1
 
 
 def wheel_collider(name, z, s, front, grip=1.0):
@@ -159,8 +164,8 @@ def car_template(row):
     children = [
         node("c", [0, 0.95, 0]),
         node("COM", [0, 0.55, 0.02]),
-        wheel_collider("FrontWheelCollider", FRONT_Z, s, True, tyre_grip(row)),
-        wheel_collider("RearWheelCollider", REAR_Z, s, False, tyre_grip(row)),
+        wheel_collider("FrontWheelCollider", FRONT_Z, s, True, FRONT_GRIP),
+        wheel_collider("RearWheelCollider", REAR_Z, s, False, rear_grip(row)),
         {"template": "CarPartsSimple/" + cid + "_PartsSimple", "name": "Parts"},
         node("Wheels", children=[wheel("FrontWheel", True), wheel("RearWheel", False)]),
         node("ShadowProjector", [0, 1.6, 0], [90, 0, 0], comps=[{
