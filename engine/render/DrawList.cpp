@@ -85,7 +85,8 @@ void BuildDrawList(const std::vector<DrawInstance>& renderers, const CullSetting
         if (settings.accept && !settings.accept(r)) continue;
         if (!settings.frustum.Intersects(d.bounds)) continue;
         Mesh* mesh = r.mesh.get();
-        if (settings.lodPixelsPerMetre > 0) mesh = &PrimitiveMesh::AtLevel(*mesh, DetailLevel(d.bounds, settings));
+        if (settings.lodPixelsPerMetre > 0 && PrimitiveMesh::HasCoarserLevels(*mesh))
+            mesh = &PrimitiveMesh::AtLevel(*mesh, DetailLevel(d.bounds, settings));
         for (const auto& matRef : r.sharedMaterials) {
             Material* mat = matRef.get();
             if (!mat) continue;

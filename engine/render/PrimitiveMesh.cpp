@@ -4,8 +4,9 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 namespace engine::PrimitiveMesh {
 
@@ -163,8 +164,14 @@ void BuildCone(Builder& b, const Detail& d) {
     b.Disc(-0.5f, 0.5f, {0, -1, 0}, d.round);
 }
 
-bool IsRound(std::string_view p) {
-    return p == "sphere" || p == "cylinder" || p == "capsule" || p == "torus" || p == "cone";
+constexpr std::string_view kRound[] = {"sphere", "cylinder", "capsule", "torus", "cone"};
+constexpr int kRoundCount = static_cast<int>(std::size(kRound));
+
+// The round primitive's place in kRound; -1 for any other mesh.
+int RoundIndex(std::string_view p) {
+    for (int i = 0; i < kRoundCount; ++i)
+        if (p == kRound[i]) return i;
+    return -1;
 }
 
 void BuildAt(Mesh& mesh, int level) {
@@ -209,11 +216,16 @@ bool Build(Mesh& mesh) {
     return true;
 }
 
+bool HasCoarserLevels(const Mesh& mesh) {
+    return RoundIndex(mesh.primitive) >= 0;
+}
+
 Mesh& AtLevel(Mesh& mesh, int level) {
-    if (level <= 0 || level >= kLevels || !IsRound(mesh.primitive)) return mesh;
+    int round = level > 0 && level < kLevels ? RoundIndex(mesh.primitive) : -1;
+    if (round < 0) return mesh;
     // Built once per primitive and level, kept for the program's life (GPU caches key on the address).
-    static std::map<std::pair<std::string, int>, std::unique_ptr<Mesh>> coarser;
-    auto& slot = coarser[{mesh.primitive, level}];
+    static std::unique_ptr<Mesh> coarser[kRoundCount][kLevels];
+    auto& slot = coarser[round][level];
     if (!slot) {
         slot = std::make_unique<Mesh>();
         slot->primitive = mesh.primitive;

@@ -20,6 +20,7 @@ bool Build(Mesh& mesh);
 // the segments around, level 2 a third. The same mesh every call for a primitive and level; the mesh
 // itself at level 0, and for a box, a plane, a quad or a loaded mesh.
 inline constexpr int kLevels = 3;
+bool HasCoarserLevels(const Mesh& mesh);
 Mesh& AtLevel(Mesh& mesh, int level);
 
 } // namespace PrimitiveMesh

@@ -2,7 +2,7 @@
 // by their squared lengths, as the mesh shader does), indices offset per copy.
 #include "engine/render/gl/GlMergedDraw.h"
 
-#include <cstddef>
+#include <algorithm>
 
 namespace engine {
 
@@ -12,20 +12,8 @@ GlMergedDraw::GlMergedDraw() {
     glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, px)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, nx)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    SetUpMeshVertexAttributes();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    for (int c = 0; c < 4; ++c) {
-        glEnableVertexAttribArray(4 + c);
-        glVertexAttribDivisor(4 + c, 1);
-    }
     glBindVertexArray(0);
 }
 
@@ -48,7 +36,7 @@ GLsizei GlMergedDraw::Draw(const Mesh& mesh, const glm::mat4* models, size_t cou
         vec3 inv{1.0f / std::max(glm::dot(axes[0], axes[0]), 1e-12f),
                  1.0f / std::max(glm::dot(axes[1], axes[1]), 1e-12f),
                  1.0f / std::max(glm::dot(axes[2], axes[2]), 1e-12f)};
-        Vertex* out = &vertices_[c * nv];
+        GlMeshVertex* out = &vertices_[c * nv];
         if (positionsOnly) {
             for (size_t i = 0; i < nv; ++i) {
                 vec3 p = vec3(m * vec4(mesh.vertices[i], 1));
@@ -79,7 +67,7 @@ GLsizei GlMergedDraw::Draw(const Mesh& mesh, const glm::mat4* models, size_t cou
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GlMeshVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     if (indices_.empty()) return 0;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);

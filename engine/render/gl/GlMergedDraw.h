@@ -43,11 +43,8 @@ public:
                  bool positionsOnly, const Facing& facing);
 
 private:
-    struct Vertex {
-        float px, py, pz, nx, ny, nz, u, v;
-    };
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
-    std::vector<Vertex> vertices_;
+    std::vector<GlMeshVertex> vertices_;
     std::vector<uint32_t> indices_;
 };
 

@@ -8,10 +8,6 @@ namespace engine {
 
 namespace {
 
-struct Vertex {
-    float px, py, pz, nx, ny, nz, u, v;
-};
-
 // True when most triangles wind against the mesh's own normals.
 bool WoundAgainstNormals(const Mesh& m) {
     long score = 0;
@@ -25,18 +21,35 @@ bool WoundAgainstNormals(const Mesh& m) {
     return score > 0;
 }
 
+void Release(GlMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+}
+
 } // namespace
+
+void SetUpMeshVertexAttributes() {
+    using V = GlMeshVertex;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, u)));
+    for (int c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(4 + c);
+        glVertexAttribDivisor(4 + c, 1);
+    }
+}
 
 GlMeshCache::GlMeshCache() {
     glGenBuffers(1, &instanceBuffer_);
 }
 
 GlMeshCache::~GlMeshCache() {
-    for (auto& [mesh, e] : meshes_) {
-        glDeleteVertexArrays(1, &e.gl.vao);
-        glDeleteBuffers(1, &e.gl.vbo);
-        glDeleteBuffers(1, &e.gl.ibo);
-    }
+    for (auto& [mesh, e] : meshes_)
+        Release(e.gl);
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
@@ -46,14 +59,12 @@ const GlMesh* GlMeshCache::Get(Mesh& mesh) {
         return &it->second.gl;
     if (it != meshes_.end()) {
         // A new mesh at the address of a dropped one.
-        glDeleteVertexArrays(1, &it->second.gl.vao);
-        glDeleteBuffers(1, &it->second.gl.vbo);
-        glDeleteBuffers(1, &it->second.gl.ibo);
+        Release(it->second.gl);
         meshes_.erase(it);
     }
     if (mesh.vertices.empty() || mesh.indices.empty()) return nullptr;
 
-    std::vector<Vertex> vertices(mesh.vertices.size());
+    std::vector<GlMeshVertex> vertices(mesh.vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         vec3 p = mesh.vertices[i];
         vec3 n = i < mesh.normals.size() ? mesh.normals[i] : vec3(0, 1, 0);
@@ -72,24 +83,12 @@ const GlMesh* GlMeshCache::Get(Mesh& mesh) {
     glGenBuffers(1, &e.gl.ibo);
     glBindVertexArray(e.gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, e.gl.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlMeshVertex)), vertices.data(),
                  GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, px)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, nx)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    SetUpMeshVertexAttributes();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gl.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
-    for (int c = 0; c < 4; ++c) {
-        glEnableVertexAttribArray(4 + c);
-        glVertexAttribDivisor(4 + c, 1);
-    }
     glBindVertexArray(0);
     e.gl.indexCount = static_cast<GLsizei>(indices.size());
     auto [slot, added] = meshes_.emplace(&mesh, e);
@@ -117,9 +116,7 @@ GLsizei GlMeshCache::BindInstances(const GlMesh& m, const glm::mat4* models, siz
 void GlMeshCache::Collect() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.life.expired() || !it->second.life.lock()->object) {
-            glDeleteVertexArrays(1, &it->second.gl.vao);
-            glDeleteBuffers(1, &it->second.gl.vbo);
-            glDeleteBuffers(1, &it->second.gl.ibo);
+            Release(it->second.gl);
             it = meshes_.erase(it);
         } else {
             ++it;

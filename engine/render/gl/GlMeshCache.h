@@ -19,6 +19,15 @@ struct GlMesh {
     GLsizei indexCount = 0;
 };
 
+// The vertex every mesh draw reads: position, normal, uv interleaved.
+struct GlMeshVertex {
+    float px, py, pz, nx, ny, nz, u, v;
+};
+
+// With a vertex array and its GlMeshVertex buffer bound: points attributes 0-2 at the vertex and
+// readies 4-7 for a model matrix per instance.
+void SetUpMeshVertexAttributes();
+
 class GlMeshCache {
 public:
     GlMeshCache();

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <sys/wait.h>
+#include "tests/support/MotoProcess.h"
+
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 using nlohmann::json;
@@ -19,22 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using Outcome = testsupport::MotoOutcome;
 
 class MotoBinary : public testing::Test {
 protected:
@@ -48,34 +34,8 @@ protected:
 
     // Runs moto with `args`, the script on standard input and extra environment variables.
     Outcome Run(const std::vector<std::string>& args, const std::string& input = "",
-                const std::map<std::string, std::string>& env = {}) {
-        const fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
-        std::ofstream(in) << input;
-        const std::string binary = std::string(MOTO_BINARY_DIR) + "/app/moto/moto";
-        pid_t pid = fork();
-        if (pid == 0) {
-            int fdIn = open(in.c_str(), O_RDONLY),
-                fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
-                fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(fdIn, 0);
-            dup2(fdOut, 1);
-            dup2(fdErr, 2);
-            for (auto& [k, v] : env)
-                setenv(k.c_str(), v.c_str(), 1);
-            std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-            for (auto& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(binary.c_str(), argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        Outcome o;
-        o.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        o.out = ReadFile(out);
-        o.err = ReadFile(err);
-        return o;
+                const std::map<std::string, std::optional<std::string>>& env = {}) {
+        return testsupport::RunMoto(dir, args, input, env);
     }
     Outcome RunScript(const std::string& script, std::vector<std::string> extra = {}) {
         std::vector<std::string> args{"--headless", "--memory-save", "--script", "-"};

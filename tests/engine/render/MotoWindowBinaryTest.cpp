@@ -5,29 +5,22 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
+#include "tests/support/MotoProcess.h"
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using Outcome = testsupport::MotoOutcome;
 
 class MotoWindowBinary : public testing::Test {
 protected:
@@ -41,39 +34,16 @@ protected:
     // Runs the game with a script on standard input; `display` empty runs it with no display at all.
     Outcome Run(const std::vector<std::string>& args, const std::string& input, const std::string& display,
                 const std::string& configHome = "") {
-        const fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
-        std::ofstream(in) << input;
-        const std::string binary = std::string(MOTO_BINARY_DIR) + "/app/moto/moto";
-        pid_t pid = fork();
-        if (pid == 0) {
-            dup2(open(in.c_str(), O_RDONLY), 0);
-            dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-            dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-            unsetenv("WAYLAND_DISPLAY");
-            unsetenv("SDL_VIDEODRIVER");
-            if (display.empty())
-                unsetenv("DISPLAY");
-            else
-                setenv("DISPLAY", display.c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            if (configHome.empty())
-                unsetenv("XDG_CONFIG_HOME");
-            else
-                setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-            // The OpenGL driver's own allocations at exit are not the game's; the in-process window
-            // tests check the game's leaks.
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-            for (auto& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(binary.c_str(), argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(out),
-                ReadFile(err)};
+        auto valueOrUnset = [](const std::string& v) { return v.empty() ? std::nullopt : std::optional(v); };
+        return testsupport::RunMoto(dir, args, input,
+                                    {{"WAYLAND_DISPLAY", std::nullopt},
+                                     {"SDL_VIDEODRIVER", std::nullopt},
+                                     {"DISPLAY", valueOrUnset(display)},
+                                     {"SDL_AUDIODRIVER", "dummy"},
+                                     {"XDG_CONFIG_HOME", valueOrUnset(configHome)},
+                                     // The OpenGL driver's own allocations at exit are not the game's;
+                                     // the in-process window tests check the game's leaks.
+                                     {"ASAN_OPTIONS", "detect_leaks=0"}});
     }
     fs::path dir;
 };
