@@ -13,15 +13,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/os/Application.h"
 #include "engine/os/QualitySettings.h"
-#include "engine/os/desktop/Desktop.h"
+#include "app/desktop/Desktop.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
-#include "tests/engine/render/XvfbDisplay.h"
+#include "game/vehicle/VehicleController.h"
+#include "tests/app/desktop/XvfbDisplay.h"
 
 #include <chrono>
 #include <cstdio>

@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 
 #include <btBulletDynamicsCommon.h>
 

@@ -1,7 +1,7 @@
 // The desktop's frame hooks. A minimised window skips drawing and sleeps at the frame-rate target, so
 // the game keeps its time without burning a core; F11 (or Alt+Enter) toggles full screen; the
 // "screenshot" control (F9) saves the frame just drawn.
-#include "engine/os/desktop/Desktop.h"
+#include "app/desktop/Desktop.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/Console.h"
@@ -12,7 +12,7 @@
 #include "engine/os/Application.h"
 #include "engine/os/Screen.h"
 #include "engine/os/sdl/SdlInputSource.h"
-#include "engine/os/sdl/SdlMixerBackend.h"
+#include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/Button.h"

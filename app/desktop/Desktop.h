@@ -3,7 +3,7 @@
 // restores the headless backends.
 #pragma once
 
-#include "engine/os/desktop/FrameLimiter.h"
+#include "app/desktop/FrameLimiter.h"
 #include "engine/os/sdl/SdlWindow.h"
 
 #include <memory>

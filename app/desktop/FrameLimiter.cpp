@@ -1,5 +1,5 @@
 // A frame that ran late moves the schedule on rather than making the next frames rush to catch up.
-#include "engine/os/desktop/FrameLimiter.h"
+#include "app/desktop/FrameLimiter.h"
 
 #include <thread>
 

@@ -1,13 +1,15 @@
 // `key down W` queues a key event for the next frame's poll, as a keyboard would; the answer names the
 // key as the mapping table writes it.
-#include "engine/input/InputConsole.h"
+#include "app/hooks/InputConsole.h"
 
 #include "engine/console/Console.h"
 #include "engine/input/Input.h"
 
 #include <stdexcept>
 
-namespace engine {
+namespace app {
+
+using namespace engine;
 
 void InstallInputConsoleHooks() {
     Console::SetHook("key", [](const ConsoleHookCall& call) -> nlohmann::json {
@@ -27,4 +29,4 @@ void InstallInputConsoleHooks() {
     });
 }
 
-} // namespace engine
+} // namespace app

@@ -1,8 +1,8 @@
 // Connects the console's `key down|up NAME` to the input queue; the executables call it at start.
 #pragma once
 
-namespace engine {
+namespace app {
 
 void InstallInputConsoleHooks();
 
-} // namespace engine
+} // namespace app

@@ -1,14 +1,16 @@
 // The `hash` hook: every rigid body's linear and angular velocity in tree order, so two runs of one
 // script agree on motion, not only on where things are.
-#include "engine/physics/PhysicsConsole.h"
+#include "app/hooks/PhysicsConsole.h"
 
 #include "engine/console/Console.h"
 #include "engine/physics/Physics.h"
 
-namespace engine {
+namespace app {
+
+using namespace engine;
 
 void InstallPhysicsConsoleHooks() {
     Console::SetHook("hash", [](const ConsoleHookCall&) -> nlohmann::json { return Physics::BodiesState(); });
 }
 
-} // namespace engine
+} // namespace app

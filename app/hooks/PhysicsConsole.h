@@ -1,8 +1,8 @@
-// The physics module's part of the console: the rigid bodies' velocities in the `hash` command.
+// The physics part of the console: the rigid bodies' velocities in the `hash` command, installed by the app.
 #pragma once
 
-namespace engine {
+namespace app {
 
 void InstallPhysicsConsoleHooks();
 
-} // namespace engine
+} // namespace app

@@ -1,5 +1,5 @@
 // Console hooks of the interface toolkit.
-#include "engine/ui/UiConsoleHooks.h"
+#include "app/hooks/UiConsoleHooks.h"
 
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleError.h"
@@ -11,7 +11,10 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UIEvents.h"
 
-namespace engine {
+namespace app {
+
+using namespace engine;
+
 namespace {
 
 void Check(const std::string& why) {
@@ -65,4 +68,4 @@ void InstallUiConsoleHooks() {
                      [](const ConsoleHookCall& c) -> nlohmann::json { return ObjectMembers(c.object); });
 }
 
-} // namespace engine
+} // namespace app

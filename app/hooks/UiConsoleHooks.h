@@ -2,8 +2,8 @@
 // members of `object` (alpha as drawn, text, enabled, colour).
 #pragma once
 
-namespace engine {
+namespace app {
 
 void InstallUiConsoleHooks();
 
-} // namespace engine
+} // namespace app

@@ -17,7 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/UiConsoleHooks.h"
+#include "app/hooks/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/os/Application.h"
-#include "engine/os/desktop/Desktop.h"
+#include "app/desktop/Desktop.h"
 
 #include <cstdio>
 

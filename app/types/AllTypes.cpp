@@ -1,21 +1,24 @@
 // One line per module: adding a module means adding its register call here.
 #include "app/types/AllTypes.h"
 
+#include "app/hooks/InputConsole.h"
+#include "app/hooks/PhysicsConsole.h"
+#include "app/hooks/UiConsoleHooks.h"
 #include "app/moto/SandboxTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/Prefab.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputConsole.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsConsole.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
+#include "game/props/PropsTypes.h"
 #include "game/state/StateConsoleHooks.h"
 #include "game/state/StateTypes.h"
+#include "game/vehicle/VehicleTypes.h"
 #include "kits/sky/SkyTypes.h"
+#include "kits/vehicle/VehicleTypes.h"
 
 namespace app {
 
@@ -28,19 +31,24 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterRenderTypes(registry);
     kits::RegisterSkyTypes(registry);
+    kits::RegisterVehicleTypes(registry);
     game::RegisterStateTypes(registry);
+    game::RegisterVehicleTypes(registry);
+    game::RegisterPropsTypes(registry);
 }
 
+// The console commands of the modules below the console are theirs to answer but the app's to install
+// (app/hooks), so those modules never link the console.
 void InstallAllModules() {
     engine::InstallContentHooks();
     engine::Input::Install();
-    engine::InstallInputConsoleHooks();
+    InstallInputConsoleHooks();
     engine::Tween::Install();
     engine::AudioSystem::Install();
     engine::InstallPhysics();
-    engine::InstallPhysicsConsoleHooks();
+    InstallPhysicsConsoleHooks();
     engine::InstallUi();
-    engine::InstallUiConsoleHooks();
+    InstallUiConsoleHooks();
     game::InstallStateConsoleHooks();
 }
 

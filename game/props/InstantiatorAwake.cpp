@@ -1,5 +1,5 @@
 // InstantiatorAwake: the template at the object's own position and rotation, under the object.
-#include "game/state/InstantiatorAwake.h"
+#include "game/props/InstantiatorAwake.h"
 
 #include "engine/content/Prefab.h"
 #include "engine/core/Transform.h"

@@ -3,16 +3,10 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/state/AssemblyTypes.h"
 #include "game/state/GameEventType.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include "game/state/UpdateGame.h"
-#include "game/state/BikeAnimation.h"
-#include "game/state/CarCollision.h"
-#include "game/state/HandIK.h"
-#include "game/state/VehicleController.h"
-#include "kits/vehicle/VehicleTypes.h"
 
 namespace game {
 
@@ -80,8 +74,7 @@ void TheManager::Describe(engine::TypeInfo<TheManager>& t) {
     t.Static("normalizedTorque", &M::normalizedTorque);
     t.Static("normalizedHandling", &M::normalizedHandling);
     t.Static("normalizedOffroad", &M::normalizedOffroad);
-    // Scene references whose types exist so far; the others join with their types.
-    t.Static("vehicleController", &M::vehicleController);
+    // Scene references of the shared types; the vehicle's own join with the vehicle (game/vehicle).
     t.Static("carObject", &M::carObject);
     t.Static("currentEventParent", &M::currentEventParent);
     t.Static("cameraPosition", &M::cameraPosition);
@@ -135,7 +128,6 @@ void TheManager::Describe(engine::TypeInfo<TheManager>& t) {
     t.Method("currentGraphicsLevel", &M::currentGraphicsLevel);
     t.Method("currentGearShiftingType", &M::currentGearShiftingType);
     t.Method("shouldRewardedVideoEnabled", &M::shouldRewardedVideoEnabled);
-    t.Method("RefillNOSTank", &M::RefillNOSTank);
     t.Method("AlphaTweener", &M::AlphaTweener);
     t.Method("ScaleTweener", &M::ScaleTweener);
     t.Method("PositionTweener", &M::PositionTweener);
@@ -158,14 +150,8 @@ void RegisterStateTypes(engine::TypeRegistry& registry) {
                                                    {"FreeMoney", GameEventType::FreeMoney},
                                                    {"DragRace", GameEventType::DragRace}});
     registry.Register<StockCarProperties>("StockCarProperties");
-    kits::RegisterVehicleTypes(registry);
-    registry.Register<VehicleController>("VehicleController");
-    registry.Register<CarCollision>("CarCollision");
-    registry.Register<BikeAnimation>("BikeAnimation");
-    registry.Register<HandIK>("HandIK");
     registry.Register<UpdateGame>("UpdateGame");
     registry.Register<TheManager>("TheManager");
-    RegisterAssemblyTypes(registry);
 }
 
 } // namespace game

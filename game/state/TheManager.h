@@ -137,7 +137,6 @@ public:
     static int32_t currentGraphicsLevel();
     static int32_t currentGearShiftingType();
     static bool shouldRewardedVideoEnabled();
-    static void RefillNOSTank();
 
     // --- Restarts of a widget's tweener (TheManager_Tweeners.cpp).
     static void AlphaTweener(engine::GameObject* obj);
@@ -146,7 +145,8 @@ public:
     static void RotationTweener(engine::GameObject* obj);
     static void ColorTweener(engine::GameObject* obj);
 
-    // --- Vehicle assembly (TheManager_Assembly.cpp and its neighbours).
+    // --- Vehicle assembly (game/vehicle: TheManager_Assembly.cpp and its neighbours). The vehicle's room
+    // defines these and adds them to TheManager's description; nothing in game/state calls them.
     // The whole ridden vehicle at a start point: materials, colours, camera rig, vehicle, body parts,
     // performance, flare pivots (TheManager_Assembly.cpp).
     static void CreateCarForGamePlay(engine::Transform* start);
@@ -159,7 +159,9 @@ public:
     static void SetCarPerformance();
     static void RepairCarBody();
     static void EnableCarSounds(bool enabled);
-    // The shared materials and the saved look written into them (TheManager_Materials.cpp).
+    // Fills the nitrous tank of the assembled vehicle, if there is one.
+    static void RefillNOSTank();
+    // The shared materials and the saved look written into them (game/state/TheManager_Materials.cpp).
     static void GetMaterials();
     static void SetPartColors();
     // Brake light and flares (TheManager_Lights.cpp).

@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
 
 #include <cmath>
 #include <cstdint>
@@ -91,11 +90,6 @@ int32_t TheManager::currentGearShiftingType() {
 bool TheManager::shouldRewardedVideoEnabled() {
     // In double: at a game time of a few milliseconds a float sum would still read exactly 1800.
     return double(engine::Time::time) - double(lastWatchedRewarded) > 1800.0;
-}
-
-void TheManager::RefillNOSTank() {
-    // Buttons that refill can be pressed while no vehicle is assembled (garage); there is nothing to fill.
-    if (vehicleController) vehicleController->NoS = maxNosTank;
 }
 
 } // namespace game

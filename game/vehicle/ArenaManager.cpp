@@ -1,7 +1,7 @@
 // ArenaManager: time running, the vehicle assembled at carPosition, the ground materials handed over.
 // It stands in for the session's set-up, so it also marks the scene as a ride and points the flares
 // at the chase camera.
-#include "game/state/ArenaManager.h"
+#include "game/vehicle/ArenaManager.h"
 
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
@@ -11,7 +11,7 @@
 #include "game/state/CarCatalogue.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 // What the vehicle assembly shows to content and to the console, and the resource paths it names.
-#include "game/state/AssemblyTypes.h"
+#include "game/vehicle/AssemblyTypes.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Asset.h"
@@ -8,22 +8,21 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "game/state/ArenaManager.h"
+#include "game/vehicle/ArenaManager.h"
 #include "game/state/CarCatalogue.h"
-#include "game/state/CarCollision.h"
-#include "game/state/CarKeeper.h"
-#include "game/state/FrontLens.h"
-#include "game/state/InstantiatorAwake.h"
-#include "game/state/LayerEditor.h"
-#include "game/state/LensFlaresArray.h"
-#include "game/state/MeshShadowEditor.h"
-#include "game/state/PartKeeper.h"
-#include "game/state/PerformanceManager.h"
-#include "game/state/RearLensFlare.h"
-#include "game/state/RestartCarPositions.h"
-#include "game/state/TestDrive.h"
+#include "game/vehicle/CarCollision.h"
+#include "game/vehicle/CarKeeper.h"
+#include "game/vehicle/FrontLens.h"
+#include "game/vehicle/LayerEditor.h"
+#include "game/vehicle/LensFlaresArray.h"
+#include "game/vehicle/MeshShadowEditor.h"
+#include "game/vehicle/PartKeeper.h"
+#include "game/vehicle/PerformanceManager.h"
+#include "game/vehicle/RearLensFlare.h"
+#include "game/vehicle/RestartCarPositions.h"
+#include "game/vehicle/TestDrive.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 
 #include <array>
@@ -94,10 +93,6 @@ void MeshShadowEditor::Describe(TypeInfo<MeshShadowEditor>& t) {
         .Method("EditRenderers", &MeshShadowEditor::EditRenderers);
 }
 
-void InstantiatorAwake::Describe(TypeInfo<InstantiatorAwake>& t) {
-    t.Field("templateObject", &InstantiatorAwake::templateObject);
-}
-
 void ArenaManager::Describe(TypeInfo<ArenaManager>& t) {
     t.Field("carPosition", &ArenaManager::carPosition)
         .Field("dirtRoadMaterial", &ArenaManager::dirtRoadMaterial)
@@ -121,7 +116,8 @@ namespace {
 
 void DescribeAssembly(TypeInfo<TheManager>& t) {
     using M = TheManager;
-    t.Static("vehicleCamera", &M::vehicleCamera)
+    t.Static("vehicleController", &M::vehicleController)
+        .Static("vehicleCamera", &M::vehicleCamera)
         .Static("carCollision", &M::carCollision)
         .Static("carKeeper", &M::carKeeper)
         .Static("currentPartKeeperSimple", &M::currentPartKeeperSimple)
@@ -150,7 +146,8 @@ void DescribeAssembly(TypeInfo<TheManager>& t) {
         .Method("SetBrakeMaterial", &M::SetBrakeMaterial)
         .Method("SetActiveLensFlares", &M::SetActiveLensFlares)
         .Method("RepairCarBody", &M::RepairCarBody)
-        .Method("EnableCarSounds", &M::EnableCarSounds);
+        .Method("EnableCarSounds", &M::EnableCarSounds)
+        .Method("RefillNOSTank", &M::RefillNOSTank);
 }
 
 // Every vehicle of the catalogue: its template, its body parts and its brake-light material.
@@ -160,7 +157,7 @@ void DeclareResources() {
     using engine::Material;
     using engine::Prefab;
     using engine::RequiredResources;
-    const std::string by = "game/state";
+    const std::string by = "game/vehicle";
     for (const char* m : {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler", "caliper",
                           "carpaint_windows", "carpaint_windows_sideback", "rim", "carled"})
         RequiredResources::Add<Material>(std::string("CarMaterials/") + m, by);
@@ -188,7 +185,6 @@ void RegisterAssemblyTypes(engine::TypeRegistry& registry) {
     registry.Register<RearLensFlare>("RearLensFlare");
     registry.Register<LayerEditor>("LayerEditor");
     registry.Register<MeshShadowEditor>("MeshShadowEditor");
-    registry.Register<InstantiatorAwake>("InstantiatorAwake");
     registry.Register<ArenaManager>("ArenaManager");
     registry.Register<PerformanceManager>("PerformanceManager");
     registry.Register<TestDrive>("TestDrive");

@@ -8,7 +8,7 @@ class TypeRegistry;
 
 namespace game {
 
-// After RegisterStateTypes: it extends TheManager's registration.
+// Called by RegisterVehicleTypes, after RegisterStateTypes: it extends TheManager's registration.
 void RegisterAssemblyTypes(engine::TypeRegistry& registry);
 
 } // namespace game

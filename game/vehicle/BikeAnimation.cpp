@@ -1,11 +1,11 @@
 // The pose follows the controller through a first-order lag, so a flick of the steering or a bump in
 // the lean does not snap the rider.
-#include "game/state/BikeAnimation.h"
+#include "game/vehicle/BikeAnimation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 
 #include <algorithm>
 #include <cmath>

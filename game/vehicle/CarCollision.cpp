@@ -1,12 +1,12 @@
 // Take-off needs both wheels off the ground and landing both on it; one wheel alone changes nothing.
-#include "game/state/CarCollision.h"
+#include "game/vehicle/CarCollision.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // Two-bone reach in the arm's own space: the elbow sits where the two bone spheres meet, on the side
 // of the shoulder-to-hand line that it was modelled on.
-#include "game/state/HandIK.h"
+#include "game/vehicle/HandIK.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,5 +1,5 @@
 // LayerEditor: its object and every descendant to layerNo, when created, on the first frame or on call.
-#include "game/state/LayerEditor.h"
+#include "game/vehicle/LayerEditor.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

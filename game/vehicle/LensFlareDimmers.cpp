@@ -1,7 +1,7 @@
 // The head and rear flare dimmers: both fade their flare with the camera's distance from their pivot.
 #include "engine/render/LensFlare.h"
-#include "game/state/FrontLens.h"
-#include "game/state/RearLensFlare.h"
+#include "game/vehicle/FrontLens.h"
+#include "game/vehicle/RearLensFlare.h"
 #include "game/state/TheManager.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // MeshShadowEditor: the shadow switches of every renderer below, at the same moments as LayerEditor.
-#include "game/state/MeshShadowEditor.h"
+#include "game/vehicle/MeshShadowEditor.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,5 +1,5 @@
 // PerformanceManager: the body parts of the stored current vehicle, for a menu scene.
-#include "game/state/PerformanceManager.h"
+#include "game/vehicle/PerformanceManager.h"
 
 #include "game/state/TheManager.h"
 

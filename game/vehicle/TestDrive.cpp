@@ -1,6 +1,6 @@
 // TestDrive: the controls table to the controller's inputs, the camera switch, the reset and the brake
 // lights, each written only on a change of the controls.
-#include "game/state/TestDrive.h"
+#include "game/vehicle/TestDrive.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -8,9 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
-#include "game/state/CarKeeper.h"
+#include "game/vehicle/CarKeeper.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 
 #include <cmath>

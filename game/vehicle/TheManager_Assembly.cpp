@@ -11,16 +11,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
 #include "game/state/CarCatalogue.h"
-#include "game/state/CarCollision.h"
-#include "game/state/CarKeeper.h"
-#include "game/state/FrontLens.h"
-#include "game/state/LayerEditor.h"
-#include "game/state/LensFlaresArray.h"
-#include "game/state/PartKeeper.h"
-#include "game/state/RearLensFlare.h"
+#include "game/vehicle/CarCollision.h"
+#include "game/vehicle/CarKeeper.h"
+#include "game/vehicle/FrontLens.h"
+#include "game/vehicle/LayerEditor.h"
+#include "game/vehicle/LensFlaresArray.h"
+#include "game/vehicle/PartKeeper.h"
+#include "game/vehicle/RearLensFlare.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 
 namespace game {
@@ -232,6 +232,11 @@ void TheManager::EnableCarSounds(bool enabled) {
     if (!carObject) return;
     for (AudioSource* source : carObject->GetComponentsInChildren<AudioSource>(true))
         source->SetEnabled(enabled);
+}
+
+void TheManager::RefillNOSTank() {
+    // Buttons that refill can be pressed while no vehicle is assembled (garage); there is nothing to fill.
+    if (vehicleController) vehicleController->NoS = maxNosTank;
 }
 
 } // namespace game

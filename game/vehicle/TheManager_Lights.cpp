@@ -1,7 +1,7 @@
 // The brake light's brightness and the brake and reversing flares, which follow the direction of travel.
 #include "engine/content/Asset.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 
 namespace game {
 

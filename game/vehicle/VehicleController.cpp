@@ -1,6 +1,6 @@
 // The game's physics step on the motorcycle: lean, garage idle, crash report, surface effects,
 // in-air steadying, downforce, the slow-drift torque rule, drift mode's yaw and push, the drift set-up.
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Asset.h"
@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/state/CarCollision.h"
+#include "game/vehicle/CarCollision.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 

@@ -1,5 +1,5 @@
 // Nitrous and turbo as the game runs them, and the gear change as the rider sees it.
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"

@@ -1,6 +1,6 @@
 // Each frame on the motorcycle: ground classes of both wheels, the swing arm and fork following the
 // wheels, the first-person lean, the front assembly and needles, the braking push, the gear indicator.
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 
 #include "engine/content/Asset.h"
 #include "engine/physics/Collider.h"

@@ -1,12 +1,15 @@
 // Reflection of the game's vehicle components, so templates set them and the console reads them
 // (get TheManager vehicleController.wantedRot).
+#include "game/vehicle/VehicleTypes.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/state/BikeAnimation.h"
-#include "game/state/CarCollision.h"
-#include "game/state/HandIK.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/AssemblyTypes.h"
+#include "game/vehicle/BikeAnimation.h"
+#include "game/vehicle/CarCollision.h"
+#include "game/vehicle/HandIK.h"
+#include "game/vehicle/VehicleController.h"
 
 namespace game {
 
@@ -79,6 +82,14 @@ void HandIK::Describe(TypeInfo<HandIK>& t) {
         .Field("foreArm", &HandIK::foreArm)
         .Field("hand", &HandIK::hand)
         .Field("target", &HandIK::target);
+}
+
+void RegisterVehicleTypes(engine::TypeRegistry& registry) {
+    registry.Register<VehicleController>("VehicleController");
+    registry.Register<CarCollision>("CarCollision");
+    registry.Register<BikeAnimation>("BikeAnimation");
+    registry.Register<HandIK>("HandIK");
+    RegisterAssemblyTypes(registry);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 // The mixer: each voice steps through its samples at its pitch with linear interpolation, scaled by its
 // volume and the master volume, summed and clipped to 16 bits.
-#include "engine/os/sdl/SdlMixerBackend.h"
+#include "engine/audio/sdl/SdlMixerBackend.h"
 
 #include "engine/content/Asset.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,5 @@
 // The frame cap: frames come no faster than the target, and a late frame does not make the next ones rush.
-#include "engine/os/desktop/FrameLimiter.h"
+#include "app/desktop/FrameLimiter.h"
 
 #include <gtest/gtest.h>
 

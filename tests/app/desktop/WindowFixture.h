@@ -4,7 +4,7 @@
 #pragma once
 
 #include "XvfbDisplay.h"
-#include "engine/os/desktop/Desktop.h"
+#include "app/desktop/Desktop.h"
 #include "engine/render/RenderBackend.h"
 #include "tests/support/HeadlessFixture.h"
 

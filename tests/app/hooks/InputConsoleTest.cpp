@@ -1,5 +1,5 @@
 // `key down|up NAME` from the console reaches the input state at the next frame.
-#include "engine/input/InputConsole.h"
+#include "app/hooks/InputConsole.h"
 #include "engine/console/Console.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
@@ -19,7 +19,7 @@ protected:
         Console::ClearHooks();
         Input::Reset();
         Input::Install();
-        InstallInputConsoleHooks();
+        app::InstallInputConsoleHooks();
     }
     void TearDown() override {
         Console::ClearHooks();

@@ -1,10 +1,10 @@
 // The console's interface commands on the sandbox, as a script: clicks that run bound methods, a
 // disabled button refusing, drags of the slider and of the cards, and the widget members of `object`.
-#include "UiFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/console/Console.h"
 #include "engine/console/ScriptRunner.h"
-#include "engine/ui/UiConsoleHooks.h"
+#include "app/hooks/UiConsoleHooks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Console::ClearHooks();
-        InstallUiConsoleHooks();
+        app::InstallUiConsoleHooks();
     }
     void TearDown() override {
         Console::ClearHooks();

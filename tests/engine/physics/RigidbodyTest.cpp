@@ -2,9 +2,7 @@
 // compound shapes, explosions and sleep.
 #include "PhysicsFixture.h"
 
-#include "engine/console/Console.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsConsole.h"
 
 #include <cmath>
 
@@ -221,15 +219,8 @@ TEST_F(RigidbodyTest, HashStateListsEveryBodysVelocities) {
     auto state = Physics::BodiesState();
     ASSERT_EQ(state.size(), 2u);
     EXPECT_FLOAT_EQ(state[0][1].get<float>(), a->velocity().y);
-    // The console's hash sees a change of velocity alone.
-    InstallPhysicsConsoleHooks();
-    Console console;
-    auto before = console.Execute("hash");
-    a->SetVelocity(a->velocity() + vec3(0.001f, 0, 0));
-    EXPECT_NE(console.Execute("hash"), before);
     a->gameObject()->SetActive(false);
     EXPECT_EQ(Physics::BodiesState().size(), 1u);
-    Console::ClearHooks();
 }
 
 } // namespace

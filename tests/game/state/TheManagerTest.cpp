@@ -1,9 +1,8 @@
 // The value operations of the shared state that work from saved keys and fields alone: prices,
-// leagues, bets, level points, rim sizes, the rewarded-video gate and the nitrous refill.
+// leagues, bets, level points, rim sizes, and the rewarded-video gate.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/state/SavedKeys.h"
-#include "game/state/VehicleController.h"
 #include "tests/game/state/StateTest.h"
 
 #include <limits>
@@ -134,19 +133,6 @@ TEST_F(TheManagerTest, SettingsReaders) {
     keys::CurrentGearShiftingType.Set(1);
     EXPECT_EQ(TheManager::currentGraphicsLevel(), 2);
     EXPECT_EQ(TheManager::currentGearShiftingType(), 1);
-}
-
-TEST_F(TheManagerTest, RefillFillsTheTankOfTheVehicleThereIs) {
-    TheManager::RefillNOSTank(); // no vehicle: nothing to do, and no crash
-    auto* car = engine::GameObject::Create("car");
-    auto* controller = car->AddComponent<VehicleController>();
-    controller->NoS = 12;
-    TheManager::vehicleController = controller;
-    TheManager::RefillNOSTank();
-    EXPECT_EQ(controller->NoS, 100);
-    engine::Scene::Current().DestroyImmediate(car);
-    EXPECT_FALSE(TheManager::vehicleController);
-    TheManager::RefillNOSTank();
 }
 
 } // namespace

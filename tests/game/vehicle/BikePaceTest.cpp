@@ -7,9 +7,9 @@
 #include "engine/prefs/Prefs.h"
 #include "game/state/CarCatalogue.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "tests/support/BikeRig.h"
-#include "tests/game/state/RideFixture.h"
+#include "tests/game/vehicle/RideFixture.h"
 
 #include <algorithm>
 #include <utility>

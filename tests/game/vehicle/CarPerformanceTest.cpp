@@ -1,10 +1,12 @@
 // The performance values the assembly hands to the controller, on small test vehicles: the steering
-// assist's clamp at both ends and the high-speed steer angle from the catalogue's own handling.
+// assist's clamp at both ends and the high-speed steer angle from the catalogue's own handling; and the
+// nitrous refill of the assembled vehicle.
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "tests/game/state/StateTest.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace game::test {
 
@@ -34,6 +36,19 @@ TEST_F(CarPerformance, SteeringAssistIsTwiceTheHandlingWithinItsClamp) {
         EXPECT_EQ(controller->brakeTorque, 5000) << c.carID;
         EXPECT_FALSE(controller->useTurbo) << "no turbo level: " << c.carID;
     }
+}
+
+TEST_F(CarPerformance, RefillFillsTheTankOfTheVehicleThereIs) {
+    TheManager::RefillNOSTank(); // no vehicle: nothing to do, and no crash
+    auto* car = engine::GameObject::Create("car");
+    auto* controller = car->AddComponent<VehicleController>();
+    controller->NoS = 12;
+    TheManager::vehicleController = controller;
+    TheManager::RefillNOSTank();
+    EXPECT_EQ(controller->NoS, 100);
+    engine::Scene::Current().DestroyImmediate(car);
+    EXPECT_FALSE(TheManager::vehicleController);
+    TheManager::RefillNOSTank();
 }
 
 } // namespace

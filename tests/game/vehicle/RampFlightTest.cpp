@@ -9,8 +9,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
-#include "tests/game/state/RideFixture.h"
+#include "game/vehicle/VehicleController.h"
+#include "tests/game/vehicle/RideFixture.h"
 
 #include <cmath>
 

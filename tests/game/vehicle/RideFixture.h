@@ -7,7 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <string>

@@ -16,17 +16,17 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
-#include "game/state/BikeAnimation.h"
+#include "game/vehicle/BikeAnimation.h"
 #include "game/state/CarCatalogue.h"
-#include "game/state/CarKeeper.h"
-#include "game/state/FrontLens.h"
-#include "game/state/HandIK.h"
+#include "game/vehicle/CarKeeper.h"
+#include "game/vehicle/FrontLens.h"
+#include "game/vehicle/HandIK.h"
 #include "game/state/SavedValues.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
-#include "tests/game/state/RideFixture.h"
+#include "tests/game/vehicle/RideFixture.h"
 
 #include <cmath>
 

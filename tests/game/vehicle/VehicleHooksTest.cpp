@@ -8,9 +8,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/state/CarCollision.h"
+#include "game/vehicle/CarCollision.h"
 #include "game/state/TheManager.h"
-#include "game/state/VehicleController.h"
+#include "game/vehicle/VehicleController.h"
 #include "tests/support/BikeRig.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Sound through SDL_mixer: a machine without a sound device plays silently after one log line, and with
 // one the mixer keeps the same playback clock as headless runs (pitch, loops, the listener's pause).
-#include "engine/os/sdl/SdlMixerBackend.h"
+#include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
