@@ -3,6 +3,7 @@
 // The budget is 60 frames per second; the ratio to glxgears says how this machine's software renderer
 // compares, so the figure reads the same on a faster or slower machine.
 #include "app/types/AllTypes.h"
+#include "app/types/GameControls.h"
 #include "engine/console/Console.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -132,6 +133,10 @@ int main() {
     app::InstallAllModules();
     Resources::SetRoot(MOTO_CONTENT_DIR);
     Prefs::OpenMemory();
+    if (std::string why; !app::LoadGameControls(why)) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    }
     if (!Console::LoadSceneAndStart("RenderDemo", error)) {
         std::fprintf(stderr, "bench_render: cannot load RenderDemo: %s\n", error.c_str());
         return 1;

@@ -2,6 +2,7 @@
 // real time, beside the cost of stepping a plain Bullet world with the same boxes at the same rate (and
 // the two wheel ray casts a step), printed as a ratio. The design budget: at least 200 times real time.
 #include "app/types/AllTypes.h"
+#include "app/types/GameControls.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -96,6 +97,10 @@ int main() {
     Resources::SetRoot(MOTO_CONTENT_DIR);
     app::RegisterAllTypes(TypeRegistry::Global());
     app::InstallAllModules();
+    if (std::string why; !app::LoadGameControls(why)) {
+        std::printf("ride: %s\n", why.c_str());
+        return 1;
+    }
     Prefs::OpenMemory();
     Random::Seed(1);
     FrameLoop::SetClock(std::make_unique<FixedStepClock>(kStep));

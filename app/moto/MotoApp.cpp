@@ -4,6 +4,7 @@
 
 #include "app/moto/SandboxTypes.h"
 #include "app/types/AllTypes.h"
+#include "app/types/GameControls.h"
 #include "engine/console/Console.h"
 #include "engine/console/ScriptRunner.h"
 #include "engine/content/Prefab.h"
@@ -95,12 +96,17 @@ bool MotoApp::Start() {
     app::InstallAllModules();
     Resources::SetRoot(content);
 
+    // The game's controls are content: a bad file is a content error like any other.
+    std::string error;
+    if (!app::LoadGameControls(error)) {
+        std::fprintf(stderr, "moto: %s\n", error.c_str());
+        return false;
+    }
     OpenSaves();
     if (!options_.headless) LoadPlayerControls();
     commitHook_ = FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Prefs::CommitFrame(); });
 
     // The scene manager has logged the content error (file, pointer, what was expected).
-    std::string error;
     return Console::LoadSceneAndStart(options_.scene, error);
 }
 
@@ -122,13 +128,13 @@ void MotoApp::OpenSaves() {
     if (std::string notice = Prefs::TakeStartupNotice(); !notice.empty()) Log::Warning("{}", notice);
 }
 
-// The player's controls file overlays the default controls in a windowed game; headless runs keep the
-// defaults, so a script means the same on every machine.
+// The player's controls file overlays the game's controls in a windowed game; headless runs keep the
+// game's own, so a script means the same on every machine.
 void MotoApp::LoadPlayerControls() {
     fs::path folder = XdgFolder("XDG_CONFIG_HOME", ".config");
     if (folder.empty()) return;
     std::string error;
-    InputMap map = InputMap::Load((folder / InputMap::kSettingsFile).string(), error);
+    InputMap map = InputMap::Load((folder / InputMap::kSettingsFile).string(), Input::map(), error);
     if (!error.empty()) Log::Warning("{}", error);
     Input::SetMap(std::move(map));
 }

@@ -1,5 +1,6 @@
-// The default controls and the settings file: {"actions": {"gas": {"keys": ["W", "Up"], "gamepad":
-// ["RightTrigger"]}}, "steeringSensitivity": {"keyboard": 1, ...}, "deadZone": 0.25}, every part optional.
+// The controls documents: {"actions": {"gas": {"keys": ["W", "Up"], "gamepad": ["RightTrigger"]}},
+// "tilt": {"left": "steerLeft", "right": "steerRight"}, "steeringSensitivity": {"keyboard": 1, ...},
+// "deadZone": 0.25}, every part optional.
 #include "engine/input/InputMap.h"
 
 #include <nlohmann/json.hpp>
@@ -21,13 +22,6 @@ struct BadDocument : std::runtime_error {
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw BadDocument(where.empty() ? what : where + ": " + what);
-}
-
-GamepadControl Button(GamepadButton b) {
-    return {false, b, GamepadAxis::LeftX, 1};
-}
-GamepadControl Axis(GamepadAxis a, float direction = 1) {
-    return {true, GamepadButton::A, a, direction};
 }
 
 template <class T, class F> std::vector<T> ReadList(const json& v, const std::string& where, F parse) {
@@ -71,7 +65,16 @@ void ReadAction(const json& v, const std::string& where, InputBinding& b) {
     }
 }
 
-void ReadDocument(const json& doc, InputMap& map) {
+std::string ReadActionName(const json& v, const std::string& where, const InputMap& map) {
+    if (!v.is_string()) Fail(where, "expected the name of an action");
+    std::string name = v.get<std::string>();
+    if (!map.Find(name)) Fail(where, "unknown action \"" + name + "\"");
+    return name;
+}
+
+// `define`: the game's own document, whose actions are new; otherwise a player's, which may only
+// rebind the actions there are.
+void ReadDocument(const json& doc, InputMap& map, bool define) {
     if (!doc.is_object()) Fail("", "expected an object");
     for (auto& [field, value] : doc.items()) {
         std::string at = "/" + field;
@@ -79,9 +82,14 @@ void ReadDocument(const json& doc, InputMap& map) {
             if (!value.is_object()) Fail(at, "expected an object of actions");
             for (auto& [name, binding] : value.items()) {
                 auto it = map.actions.find(name);
-                if (it == map.actions.end()) Fail(at + "/" + name, "unknown action");
+                if (it == map.actions.end()) {
+                    if (!define) Fail(at + "/" + name, "unknown action");
+                    it = map.actions.emplace(name, InputBinding{}).first;
+                }
                 ReadAction(binding, at + "/" + name, it->second);
             }
+        } else if (field == "tilt") {
+            continue; // after the actions, which it names
         } else if (field == "steeringSensitivity") {
             if (!value.is_object()) Fail(at, "expected an object of devices");
             SteeringSensitivity& s = map.steeringSensitivity;
@@ -98,9 +106,38 @@ void ReadDocument(const json& doc, InputMap& map) {
         } else if (field == "deadZone") {
             map.deadZone = ReadNumber(value, at, 0, 0.95f);
         } else {
-            Fail(at, "unknown field (expected \"actions\", \"steeringSensitivity\" or \"deadZone\")");
+            Fail(at, "unknown field (expected \"actions\", \"tilt\", \"steeringSensitivity\" or \"deadZone\")");
         }
     }
+    if (auto tilt = doc.find("tilt"); tilt != doc.end()) {
+        if (!tilt->is_object()) Fail("/tilt", "expected an object with \"left\" and \"right\"");
+        for (auto& [side, name] : tilt->items()) {
+            std::string at = "/tilt/" + side;
+            if (side == "left")
+                map.tiltLeftAction = ReadActionName(name, at, map);
+            else if (side == "right")
+                map.tiltRightAction = ReadActionName(name, at, map);
+            else
+                Fail(at, "unknown field (expected \"left\" or \"right\")");
+        }
+    }
+}
+
+bool Read(std::string_view text, InputMap& map, std::string& error, bool define) {
+    json doc = json::parse(text, nullptr, false, true);
+    if (doc.is_discarded()) {
+        error = "not a JSON document";
+        return false;
+    }
+    InputMap result = map; // all or nothing: a half-read table would mix two layouts
+    try {
+        ReadDocument(doc, result, define);
+    } catch (const BadDocument& e) {
+        error = e.what();
+        return false;
+    }
+    map = std::move(result);
+    return true;
 }
 
 } // namespace
@@ -114,7 +151,7 @@ std::string GamepadControl::Name() const {
 
 bool GamepadControl::Parse(std::string_view name, GamepadControl& out) {
     if (auto b = ParseGamepadButton(name)) {
-        out = Button(*b);
+        out = {false, *b, GamepadAxis::LeftX, 1};
         return true;
     }
     float direction = 1;
@@ -124,32 +161,8 @@ bool GamepadControl::Parse(std::string_view name, GamepadControl& out) {
     }
     auto a = ParseGamepadAxis(name);
     if (!a) return false;
-    out = Axis(*a, direction);
+    out = {true, GamepadButton::A, *a, direction};
     return true;
-}
-
-InputMap InputMap::Defaults() {
-    using K = Key;
-    using B = GamepadButton;
-    using A = GamepadAxis;
-    InputMap m;
-    m.actions = {
-        {"gas", {{K::W, K::Up}, {Axis(A::RightTrigger)}}},
-        {"brake", {{K::S, K::Down}, {Axis(A::LeftTrigger)}}},
-        {"steerLeft", {{K::A, K::Left}, {Axis(A::LeftX, -1), Button(B::DPadLeft)}}},
-        {"steerRight", {{K::D, K::Right}, {Axis(A::LeftX, 1), Button(B::DPadRight)}}},
-        {"handbrake", {{K::Space}, {Button(B::B)}}},
-        {"nitrous", {{K::Shift}, {Button(B::A)}}},
-        {"camera", {{K::C}, {Button(B::Y)}}},
-        {"headlights", {{K::H}, {Button(B::DPadUp)}}},
-        {"reset", {{K::R}, {Button(B::Back)}}},
-        {"gearDown", {{K::Q}, {Button(B::LeftShoulder)}}},
-        {"gearUp", {{K::E}, {Button(B::RightShoulder)}}},
-        {"pause", {{K::Escape, K::P}, {Button(B::Start)}}},
-        {"screenshot", {{K::F9}, {}}},
-        {"console", {{K::Backquote}, {}}},
-    };
-    return m;
 }
 
 const InputBinding* InputMap::Find(std::string_view action) const {
@@ -157,26 +170,17 @@ const InputBinding* InputMap::Find(std::string_view action) const {
     return it == actions.end() ? nullptr : &it->second;
 }
 
-bool InputMap::Overlay(std::string_view text, InputMap& map, std::string& error) {
-    json doc = json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) {
-        error = "not a JSON document";
-        return false;
-    }
-    InputMap result = map; // all or nothing: a half-read table would mix two layouts
-    try {
-        ReadDocument(doc, result);
-    } catch (const BadDocument& e) {
-        error = e.what();
-        return false;
-    }
-    map = std::move(result);
-    return true;
+bool InputMap::Define(std::string_view text, InputMap& map, std::string& error) {
+    return Read(text, map, error, true);
 }
 
-InputMap InputMap::Load(const std::string& path, std::string& error) {
+bool InputMap::Overlay(std::string_view text, InputMap& map, std::string& error) {
+    return Read(text, map, error, false);
+}
+
+InputMap InputMap::Load(const std::string& path, const InputMap& defaults, std::string& error) {
     error.clear();
-    InputMap map = Defaults();
+    InputMap map = defaults;
     std::ifstream in(path, std::ios::binary);
     if (!in) return map;
     std::stringstream text;
@@ -197,6 +201,12 @@ std::string InputMap::ToJson() const {
         list[name] = {{"keys", keys}, {"gamepad", pad}};
     }
     doc["actions"] = list;
+    if (!tiltLeftAction.empty() || !tiltRightAction.empty()) {
+        nlohmann::ordered_json tilt = nlohmann::ordered_json::object();
+        if (!tiltLeftAction.empty()) tilt["left"] = tiltLeftAction;
+        if (!tiltRightAction.empty()) tilt["right"] = tiltRightAction;
+        doc["tilt"] = tilt;
+    }
     doc["steeringSensitivity"] = {{"keyboard", steeringSensitivity.keyboard},
                                   {"gamepad", steeringSensitivity.gamepad},
                                   {"accelerometer", steeringSensitivity.accelerometer},

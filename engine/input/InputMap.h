@@ -1,5 +1,6 @@
-// The one table from keys and gamepad controls to the game's named controls ("gas", "steerLeft"), with
-// a steering sensitivity per device; the player can change it in a settings file in the config folder.
+// The one table from keys and gamepad controls to named actions, with a steering sensitivity per device.
+// The engine keeps the mechanism; the game names its actions and their default bindings in a document
+// of its own (Define), and the player can change them in a settings file in the config folder (Overlay).
 #pragma once
 
 #include "engine/input/Gamepad.h"
@@ -45,21 +46,22 @@ public:
     std::map<std::string, InputBinding, std::less<>> actions;
     SteeringSensitivity steeringSensitivity;
     float deadZone = 0.25f; // stick and trigger travel ignored before a control counts as pressed
-    // The actions whose keys tilt the emulated acceleration left and right.
-    std::string tiltLeftAction = "steerLeft";
-    std::string tiltRightAction = "steerRight";
-
-    // The desktop controls: W/Up gas, S/Down brake, A/D or Left/Right steer, Space handbrake, Shift
-    // nitrous, C camera, H headlights, R reset, Q/E gears, Esc or P pause, F9 screenshot, ` console.
-    static InputMap Defaults();
+    // The actions whose keys tilt the emulated acceleration left and right ("tilt" in a document); none
+    // until a table names them.
+    std::string tiltLeftAction;
+    std::string tiltRightAction;
 
     const InputBinding* Find(std::string_view action) const;
 
-    // The defaults with the player's settings over them. A missing file is no error; a bad one gives
-    // the defaults and `error` naming the file, the place in it and what was expected.
-    static InputMap Load(const std::string& path, std::string& error);
-    // Reads `text` over `map`; false (map untouched) with `error` on a bad document.
+    // Reads the game's own controls over `map`: every action the document names is defined with the
+    // bindings it gives. False (map untouched) with `error` on a bad document.
+    static bool Define(std::string_view text, InputMap& map, std::string& error);
+    // Reads a player's settings over `map`: only the actions `map` already has, and only what the
+    // document names changes. False (map untouched) with `error` on a bad document.
     static bool Overlay(std::string_view text, InputMap& map, std::string& error);
+    // `defaults` with the player's settings file over them. A missing file is no error; a bad one gives
+    // the defaults and `error` naming the file, the place in it and what was expected.
+    static InputMap Load(const std::string& path, const InputMap& defaults, std::string& error);
     std::string ToJson() const;
     bool Save(const std::string& path, std::string& error) const;
 };

@@ -42,7 +42,7 @@ struct State {
     int sensorPad = -1;
     vec3 sensorValue{0, 0, -1};
     vec3 acceleration{0, 0, -1};
-    InputMap map = InputMap::Defaults();
+    InputMap map; // empty until the game defines its controls
     std::map<std::string, ActionState, std::less<>> actions;
     std::set<std::string, std::less<>> warned;
     QueuedInputSource queue;

@@ -1,6 +1,7 @@
 // One Xvfb display per test program; each test opens its own window on it.
 #include "WindowFixture.h"
 
+#include "app/types/GameControls.h"
 #include "engine/input/Input.h"
 #include "engine/os/Application.h"
 #include "engine/os/QualitySettings.h"
@@ -50,10 +51,11 @@ void WindowFixture::SetUp() {
     Application::ClearQuit();
     Input::Reset();
     Input::Install();
+    std::string error;
+    ASSERT_TRUE(app::LoadGameControls(error)) << error;
     InstallUi();
     WindowOptions options;
     options.vsync = false;
-    std::string error;
     desktop = Desktop::Open(options, error);
     ASSERT_TRUE(desktop) << error;
 }

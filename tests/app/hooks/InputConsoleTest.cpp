@@ -4,6 +4,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "tests/engine/input/TestControls.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ protected:
         FrameLoop::ClearHooks();
         Console::ClearHooks();
         Input::Reset();
+        Input::SetMap(inputtest::TestControls());
         Input::Install();
         app::InstallInputConsoleHooks();
     }

@@ -225,6 +225,7 @@ TEST_F(MotoBinary, BadCommandLinesAndContentExitAsPromised) {
 
     // Bad content at start shows the error, naming the file and the pointer, and the game does not run.
     fs::create_directories(dir / "content" / "Scenes");
+    fs::copy(fs::path(MOTO_CONTENT_DIR) / "Input", dir / "content" / "Input"); // the game's controls
     std::ofstream(dir / "content" / "Scenes" / "Sandbox.json")
         << R"({"objects": [{"name": "A", "scale": [1, 2]}]})";
     Outcome bad = Run({"--headless", "--memory-save", "--content", (dir / "content").string()});

@@ -1,5 +1,7 @@
-// The mapping table: the desktop defaults, the player's settings file over them, and bad files.
+// The mapping table: the game's own document defines the actions, the player's settings file rebinds
+// them, and bad documents change nothing.
 #include "engine/input/InputMap.h"
+#include "tests/engine/input/TestControls.h"
 
 #include <gtest/gtest.h>
 
@@ -34,42 +36,36 @@ protected:
 
 } // namespace
 
-TEST(InputMap, DefaultsAreTheDesktopControls) {
-    using K = Key;
-    InputMap m = InputMap::Defaults();
-    struct Row {
-        const char* action;
-        std::vector<Key> keys;
-    };
-    const Row rows[] = {
-        {"gas", {K::W, K::Up}},
-        {"brake", {K::S, K::Down}},
-        {"steerLeft", {K::A, K::Left}},
-        {"steerRight", {K::D, K::Right}},
-        {"handbrake", {K::Space}},
-        {"nitrous", {K::Shift}},
-        {"camera", {K::C}},
-        {"headlights", {K::H}},
-        {"reset", {K::R}},
-        {"gearDown", {K::Q}},
-        {"gearUp", {K::E}},
-        {"pause", {K::Escape, K::P}},
-        {"screenshot", {K::F9}},
-        {"console", {K::Backquote}},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(KeysOf(m, r.action), r.keys) << r.action;
-    EXPECT_EQ(m.actions.size(), std::size(rows));
+TEST(InputMap, TheGamesDocumentDefinesActionsAndAPlayersOnlyRebindsThem) {
+    InputMap m;
+    std::string error;
+    ASSERT_TRUE(InputMap::Define(R"({"actions": {"jump": {"keys": ["J"]}, "duck": {"gamepad": ["B"]}},
+                                     "tilt": {"left": "duck"}})",
+                                 m, error))
+        << error;
+    EXPECT_EQ(KeysOf(m, "jump"), std::vector<Key>{Key::J});
+    ASSERT_TRUE(m.Find("duck"));
+    EXPECT_TRUE(m.Find("duck")->keys.empty());
+    EXPECT_EQ(m.Find("duck")->gamepad.size(), 1u);
+    EXPECT_EQ(m.tiltLeftAction, "duck");
+    EXPECT_EQ(m.tiltRightAction, "");
+    // The player's file may rebind "jump" but not bring an action of its own.
+    EXPECT_TRUE(InputMap::Overlay(R"({"actions": {"jump": {"keys": ["K"]}}})", m, error)) << error;
+    EXPECT_EQ(KeysOf(m, "jump"), std::vector<Key>{Key::K});
+    EXPECT_FALSE(InputMap::Overlay(R"({"actions": {"fly": {"keys": ["F"]}}})", m, error));
+    EXPECT_NE(error.find("/actions/fly: unknown action"), std::string::npos) << error;
+    EXPECT_FALSE(m.Find("fly"));
 }
 
 TEST(InputMap, WrittenSettingsReadBackToTheSameTable) {
-    InputMap changed = InputMap::Defaults();
+    InputMap changed = inputtest::TestControls();
     changed.actions["gas"].gamepad = {{true, GamepadButton::A, GamepadAxis::LeftY, -1}};
     changed.actions["console"].keys = {Key::F1};
     changed.steeringSensitivity = {0.5f, 1.5f, 2, 0.75f};
     changed.deadZone = 0.1f;
+    changed.tiltRightAction = "gas";
     // Over a table with nothing bound, so every binding has to come from the text.
-    InputMap read = InputMap::Defaults();
+    InputMap read = inputtest::TestControls();
     for (auto& [name, b] : read.actions)
         b = {};
     std::string error;
@@ -81,10 +77,11 @@ TEST(InputMap, WrittenSettingsReadBackToTheSameTable) {
     EXPECT_EQ(read.steeringSensitivity.gamepad, 1.5f);
     EXPECT_EQ(read.steeringSensitivity.touch, 0.75f);
     EXPECT_EQ(read.deadZone, 0.1f);
+    EXPECT_EQ(read.tiltRightAction, "gas");
 }
 
 TEST(InputMap, APartialFileChangesOnlyWhatItNames) {
-    InputMap m = InputMap::Defaults();
+    InputMap m = inputtest::TestControls();
     std::string error;
     ASSERT_TRUE(InputMap::Overlay(R"({
         // comments are fine in a file people edit by hand
@@ -94,7 +91,7 @@ TEST(InputMap, APartialFileChangesOnlyWhatItNames) {
                                   m, error))
         << error;
     EXPECT_EQ(KeysOf(m, "gas"), (std::vector<Key>{Key::Space, Key::Up}));
-    EXPECT_EQ(m.Find("gas")->gamepad, InputMap::Defaults().Find("gas")->gamepad);
+    EXPECT_EQ(m.Find("gas")->gamepad, inputtest::TestControls().Find("gas")->gamepad);
     EXPECT_EQ(KeysOf(m, "brake"), (std::vector<Key>{Key::S, Key::Down}));
     EXPECT_EQ(m.steeringSensitivity.gamepad, 0.5f);
     EXPECT_EQ(m.steeringSensitivity.keyboard, 1);
@@ -118,36 +115,39 @@ TEST(InputMap, ABadDocumentNamesWhereAndChangesNothing) {
          "/steeringSensitivity/gamepad: expected a number from"},
         {R"({"deadZone": "small"})", "/deadZone: expected a number"},
         {R"({"bindings": {}})", "/bindings: unknown field"},
+        {R"({"tilt": {"left": "fly"}})", "/tilt/left: unknown action \"fly\""},
+        {R"({"tilt": {"up": "gas"}})", "/tilt/up: unknown field"},
+        {R"({"tilt": "steerLeft"})", "/tilt: expected an object"},
     };
     for (const Case& c : cases) {
         // A good part before the bad one must not stick either.
-        InputMap m = InputMap::Defaults();
+        InputMap m = inputtest::TestControls();
         std::string error;
         std::string text = c.text;
         EXPECT_FALSE(InputMap::Overlay(text, m, error)) << text;
         EXPECT_NE(error.find(c.error), std::string::npos) << text << " -> " << error;
         EXPECT_EQ(KeysOf(m, "gas"), (std::vector<Key>{Key::W, Key::Up})) << text;
     }
-    InputMap m = InputMap::Defaults();
+    InputMap m = inputtest::TestControls();
     std::string error;
     EXPECT_FALSE(InputMap::Overlay(R"({"deadZone": 0.5, "actions": {"gas": {"keys": ["Nope"]}}})", m, error));
-    EXPECT_EQ(m.deadZone, InputMap::Defaults().deadZone);
+    EXPECT_EQ(m.deadZone, inputtest::TestControls().deadZone);
 }
 
 TEST_F(SettingsFolder, LoadGivesTheDefaultsForAMissingOrBadFileAndSaveReadsBack) {
     std::string error = "stale";
-    InputMap m = InputMap::Load((folder / "none.json").string(), error);
+    InputMap m = InputMap::Load((folder / "none.json").string(), inputtest::TestControls(), error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(KeysOf(m, "pause"), (std::vector<Key>{Key::Escape, Key::P}));
 
     std::string bad = File(R"({"actions": {"pause": {"keys": ["Pause"]}}})");
-    m = InputMap::Load(bad, error);
+    m = InputMap::Load(bad, inputtest::TestControls(), error);
     EXPECT_NE(error.find(bad + ": /actions/pause/keys/0"), std::string::npos) << error;
     EXPECT_EQ(KeysOf(m, "pause"), (std::vector<Key>{Key::Escape, Key::P}));
 
     m.actions["pause"].keys = {Key::F10};
     ASSERT_TRUE(m.Save(bad, error)) << error;
-    InputMap back = InputMap::Load(bad, error);
+    InputMap back = InputMap::Load(bad, inputtest::TestControls(), error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(KeysOf(back, "pause"), std::vector<Key>{Key::F10});
     EXPECT_FALSE(std::filesystem::exists(bad + ".tmp"));

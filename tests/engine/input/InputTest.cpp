@@ -1,6 +1,7 @@
 // The frame's input state from queued device events: keys, touches, mouse as touch, gamepads,
 // acceleration, named controls, and the poll at the start of each frame.
 #include "engine/input/Input.h"
+#include "tests/engine/input/TestControls.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -16,7 +17,10 @@ namespace {
 
 class InputTest : public testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
+    void SetUp() override {
+        Input::Reset();
+        Input::SetMap(inputtest::TestControls());
+    }
     void TearDown() override { Input::Reset(); }
     static void Push(InputEvent e) { Input::queue().Push(std::move(e)); }
     static void Frame() { Input::Update(); }
@@ -148,7 +152,7 @@ TEST_F(InputTest, GamepadsKeepTheirOwnButtonsAndAxes) {
 }
 
 TEST_F(InputTest, AccelerationIsEmulatedFromKeysAndRightStickUntilASensorReports) {
-    InputMap map = InputMap::Defaults();
+    InputMap map = inputtest::TestControls();
     map.steeringSensitivity.keyboard = 0.5f;
     map.steeringSensitivity.gamepad = 2;
     map.steeringSensitivity.accelerometer = 3;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/types/AllTypes.h"
+#include "app/types/GameControls.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
@@ -20,6 +21,8 @@ protected:
         HeadlessFixture::SetUp();
         engine::InstallPhysics();
         engine::Input::Install();
+        std::string error;
+        ASSERT_TRUE(app::LoadGameControls(error)) << error;
         game::TheManager::currentPlayerName.clear();
         game::TheManager::menu = game::TheManager::driftMode = game::TheManager::dontApplyDownforce = false;
     }
