@@ -2,7 +2,7 @@
 // windowed runs (MotoWindowed.cpp) use the wall clock.
 #include "app/moto/MotoApp.h"
 
-#include "app/moto/SandboxTypes.h"
+#include "app/sandbox/SandboxTypes.h"
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
 #include "engine/console/Console.h"

@@ -1,5 +1,5 @@
 // Every random number comes from the one seeded generator, in child order.
-#include "app/moto/SandboxScatter.h"
+#include "app/sandbox/SandboxScatter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

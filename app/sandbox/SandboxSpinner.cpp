@@ -1,7 +1,7 @@
 // The spinner turns in game time, so a paused game (time scale 0) stops it.
-#include "app/moto/SandboxSpinner.h"
+#include "app/sandbox/SandboxSpinner.h"
 
-#include "app/moto/SandboxScatter.h"
+#include "app/sandbox/SandboxScatter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 

@@ -1,8 +1,8 @@
 // Registration of the sandbox types and the summary printed after a headless run without a script.
-#include "app/moto/SandboxTypes.h"
+#include "app/sandbox/SandboxTypes.h"
 
-#include "app/moto/SandboxScatter.h"
-#include "app/moto/SandboxSpinner.h"
+#include "app/sandbox/SandboxScatter.h"
+#include "app/sandbox/SandboxSpinner.h"
 #include "engine/core/Scene.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 #include "app/hooks/InputConsole.h"
 #include "app/hooks/PhysicsConsole.h"
 #include "app/hooks/UiConsoleHooks.h"
-#include "app/moto/SandboxTypes.h"
+#include "app/sandbox/SandboxTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/Prefab.h"
