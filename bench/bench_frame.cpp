@@ -23,9 +23,11 @@ void BM_FrameOf2000Behaviours(benchmark::State& state) {
     FrameLoop::ClearHooks();
     FrameLoop::SetClock(std::make_unique<FixedStepClock>(1.0 / 60.0));
     Time::timeScale = 0; // no fixed steps: only the Update path is measured
-    for (int i = 0; i < kCount; ++i) GameObject::Create("B")->AddComponent<Counter>();
+    for (int i = 0; i < kCount; ++i)
+        GameObject::Create("B")->AddComponent<Counter>();
     FrameLoop::RunFrame(); // Start
-    for (auto _ : state) FrameLoop::RunFrame();
+    for (auto _ : state)
+        FrameLoop::RunFrame();
     benchmark::DoNotOptimize(g_sink);
     Scene::ResetAll();
 }
@@ -34,7 +36,8 @@ BENCHMARK(BM_FrameOf2000Behaviours);
 void BM_Plain2000Functions(benchmark::State& state) {
     std::vector<std::function<void()>> calls(kCount, [] { ++g_sink; });
     for (auto _ : state)
-        for (auto& f : calls) f();
+        for (auto& f : calls)
+            f();
     benchmark::DoNotOptimize(g_sink);
 }
 BENCHMARK(BM_Plain2000Functions);

@@ -1,7 +1,8 @@
 // Frames per second of the windowed game under Xvfb with Mesa's software OpenGL at 1280 x 720: the render
-// demo with 500 extra boxes and 50 extra widgets and a ride on the test track, beside glxgears on the same display in the same run.
-// The budget is 60 frames per second; the ratio to glxgears says how this machine's software renderer
-// compares, so the figure reads the same on a faster or slower machine.
+// demo with 500 extra boxes and 50 extra widgets and a ride on the test track, beside glxgears on the same
+// display in the same run. The budget is 60 frames per second; the ratio to glxgears says how this machine's
+// software renderer compares, so the figure reads the same on a faster or slower machine.
+#include "app/desktop/Desktop.h"
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
 #include "engine/console/Console.h"
@@ -14,7 +15,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/os/Application.h"
 #include "engine/os/QualitySettings.h"
-#include "app/desktop/Desktop.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -157,8 +157,9 @@ int main() {
         FrameLoop::RunFrames(30);
         trackFps = FramesPerSecond(8);
         stats = Graphics::backend().stats();
-        std::printf("TestTrack ride, same conditions: %.1f frames per second (%d draw calls, %d triangles a frame)\n",
-                    trackFps, stats.drawCalls, stats.triangles);
+        std::printf(
+            "TestTrack ride, same conditions: %.1f frames per second (%d draw calls, %d triangles a frame)\n",
+            trackFps, stats.drawCalls, stats.triangles);
         // The same ride with the 3D view drawn at 60 % of the window's size and stretched.
         QualitySettings::renderScale = 0.6f;
         FrameLoop::RunFrames(10);
@@ -169,7 +170,9 @@ int main() {
         std::printf("TestTrack: cannot load (%s)\n", error.c_str());
     }
     std::printf("glxgears on the same display: %.1f frames per second\n", gears);
-    if (gears > 0) std::printf("moto / glxgears: %.3f (render demo), %.3f (test track)\n", fps / gears, trackFps / gears);
+    if (gears > 0)
+        std::printf("moto / glxgears: %.3f (render demo), %.3f (test track)\n", fps / gears,
+                    trackFps / gears);
     Scene::ResetAll();
     desktop.reset();
     Prefs::Close();

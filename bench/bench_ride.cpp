@@ -39,14 +39,16 @@ struct Shape {
 // Every box of the loaded scene, as the plain world will have it.
 std::vector<Shape> BoxesOfScene() {
     std::vector<Shape> out;
-    Scene::Current().ForEachObject([&](GameObject& g) {
-        for (auto* box : g.GetComponents<BoxCollider>()) {
-            if (box->isTrigger) continue;
-            Rigidbody* rb = box->attachedRigidbody();
-            out.push_back({g.transform()->position(), box->size * g.transform()->lossyScale(), g.transform()->rotation(),
-                           rb ? rb->mass : 0.0f});
-        }
-    }, false);
+    Scene::Current().ForEachObject(
+        [&](GameObject& g) {
+            for (auto* box : g.GetComponents<BoxCollider>()) {
+                if (box->isTrigger) continue;
+                Rigidbody* rb = box->attachedRigidbody();
+                out.push_back({g.transform()->position(), box->size * g.transform()->lossyScale(),
+                               g.transform()->rotation(), rb ? rb->mass : 0.0f});
+            }
+        },
+        false);
     return out;
 }
 
@@ -68,7 +70,8 @@ double PlainBulletSeconds(const std::vector<Shape>& shapes, int steps) {
         btTransform t(btQuaternion(s.rotation.x, s.rotation.y, s.rotation.z, s.rotation.w),
                       btVector3(s.position.x, s.position.y, s.position.z));
         states.push_back(std::make_unique<btDefaultMotionState>(t));
-        btRigidBody::btRigidBodyConstructionInfo info(s.mass, states.back().get(), owned.back().get(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(s.mass, states.back().get(), owned.back().get(),
+                                                      inertia);
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world.addRigidBody(bodies.back().get());
         if (s.mass > 0 && !mover) mover = bodies.back().get();
@@ -79,14 +82,16 @@ double PlainBulletSeconds(const std::vector<Shape>& shapes, int steps) {
             // The two wheel rays of a ridden motorcycle.
             btVector3 p = mover->getWorldTransform().getOrigin();
             for (float z : {0.75f, -0.75f}) {
-                btCollisionWorld::ClosestRayResultCallback ray(p + btVector3(0, 0, z), p + btVector3(0, -1.2f, z));
+                btCollisionWorld::ClosestRayResultCallback ray(p + btVector3(0, 0, z),
+                                                               p + btVector3(0, -1.2f, z));
                 world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
             }
         }
         world.stepSimulation(static_cast<btScalar>(kStep), 0);
     }
     double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
-    for (auto& b : bodies) world.removeRigidBody(b.get());
+    for (auto& b : bodies)
+        world.removeRigidBody(b.get());
     return seconds;
 }
 
@@ -129,10 +134,11 @@ int main() {
     double rideSeconds = std::chrono::duration<double>(WallClock::now() - start).count();
     std::vector<Shape> shapes = BoxesOfScene();
     double plainSeconds = PlainBulletSeconds(shapes, frames);
-    std::printf("ride: %.0f simulated s in %.3f s = %.0f x real time (budget: at least 200); top speed %.0f km/h\n",
-                kSimSeconds, rideSeconds, kSimSeconds / rideSeconds, topSpeed);
-    std::printf("plain Bullet, %zu boxes, same steps: %.3f s = %.0f x real time\n", shapes.size(), plainSeconds,
-                kSimSeconds / plainSeconds);
+    std::printf(
+        "ride: %.0f simulated s in %.3f s = %.0f x real time (budget: at least 200); top speed %.0f km/h\n",
+        kSimSeconds, rideSeconds, kSimSeconds / rideSeconds, topSpeed);
+    std::printf("plain Bullet, %zu boxes, same steps: %.3f s = %.0f x real time\n", shapes.size(),
+                plainSeconds, kSimSeconds / plainSeconds);
     std::printf("ride / plain Bullet time: %.2f\n", rideSeconds / plainSeconds);
     Prefs::Close();
     return 0;

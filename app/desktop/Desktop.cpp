@@ -4,6 +4,7 @@
 #include "app/desktop/Desktop.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/console/Console.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/os/Application.h"
 #include "engine/os/Screen.h"
 #include "engine/os/sdl/SdlInputSource.h"
-#include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 // windowed runs (MotoWindowed.cpp) use the wall clock.
 #include "app/moto/MotoApp.h"
 
+#include "app/hooks/UiConsoleHooks.h"
 #include "app/sandbox/SandboxTypes.h"
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "app/hooks/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cstdio>

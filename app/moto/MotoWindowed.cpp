@@ -2,10 +2,10 @@
 // clock instead of the fixed frame time, and the demo scene until the garage exists.
 #include "app/moto/MotoApp.h"
 
+#include "app/desktop/Desktop.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/os/Application.h"
-#include "app/desktop/Desktop.h"
 
 #include <cstdio>
 

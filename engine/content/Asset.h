@@ -23,7 +23,7 @@ public:
     int width = 0, height = 0;
     // Pixels are decoded by the renderer when it needs them; headless runs keep the size only.
     std::vector<unsigned char> pixels; // RGBA8 when decoded or generated
-    uint64_t revision = 0;              // bumped when pixels change at run time
+    uint64_t revision = 0;             // bumped when pixels change at run time
 };
 
 class Material : public Asset {
@@ -33,8 +33,8 @@ public:
     std::shared_ptr<Texture> mainTexture;
     vec2 mainTextureOffset{0, 0};
     vec2 mainTextureScale{1, 1};
-    std::map<std::string, float> floats;  // "_Glossiness", "_Metallic", "_Intensity", ...
-    std::map<std::string, Color> colors;  // "_EmissionColor", ...
+    std::map<std::string, float> floats; // "_Glossiness", "_Metallic", "_Intensity", ...
+    std::map<std::string, Color> colors; // "_EmissionColor", ...
 
     float GetFloat(const std::string& n, float fallback = 0) const;
     void SetFloat(const std::string& n, float v) { floats[n] = v; }

@@ -59,11 +59,16 @@ std::shared_ptr<Asset> LoadMaterial(const std::string&, const std::string& file)
     for (auto& [key, value] : doc.items()) {
         ReadContext ctx = At(file, key);
         if (key == "asset") continue;
-        if (key == "shader") FieldCodec<std::string>::Read(m->shader, value, ctx);
-        else if (key == "color") FieldCodec<Color>::Read(m->color, value, ctx);
-        else if (key == "texture") FieldCodec<std::shared_ptr<Texture>>::Read(m->mainTexture, value, ctx);
-        else if (key == "offset") FieldCodec<vec2>::Read(m->mainTextureOffset, value, ctx);
-        else if (key == "tiling") FieldCodec<vec2>::Read(m->mainTextureScale, value, ctx);
+        if (key == "shader")
+            FieldCodec<std::string>::Read(m->shader, value, ctx);
+        else if (key == "color")
+            FieldCodec<Color>::Read(m->color, value, ctx);
+        else if (key == "texture")
+            FieldCodec<std::shared_ptr<Texture>>::Read(m->mainTexture, value, ctx);
+        else if (key == "offset")
+            FieldCodec<vec2>::Read(m->mainTextureOffset, value, ctx);
+        else if (key == "tiling")
+            FieldCodec<vec2>::Read(m->mainTextureScale, value, ctx);
         else if (!key.empty() && key[0] == '_') {
             // "_Glossiness": 0.8 is a float property, "_EmissionColor": [r, g, b, a] a colour one.
             if (value.is_array()) {
@@ -89,10 +94,14 @@ std::shared_ptr<Asset> LoadPhysicMaterial(const std::string&, const std::string&
     for (auto& [key, value] : doc.items()) {
         ReadContext ctx = At(file, key);
         if (key == "asset") continue;
-        if (key == "dynamicFriction") FieldCodec<float>::Read(m->dynamicFriction, value, ctx);
-        else if (key == "staticFriction") FieldCodec<float>::Read(m->staticFriction, value, ctx);
-        else if (key == "bounciness") FieldCodec<float>::Read(m->bounciness, value, ctx);
-        else ctx.Fail("unknown key of a physics material");
+        if (key == "dynamicFriction")
+            FieldCodec<float>::Read(m->dynamicFriction, value, ctx);
+        else if (key == "staticFriction")
+            FieldCodec<float>::Read(m->staticFriction, value, ctx);
+        else if (key == "bounciness")
+            FieldCodec<float>::Read(m->bounciness, value, ctx);
+        else
+            ctx.Fail("unknown key of a physics material");
     }
     return m;
 }
@@ -110,16 +119,20 @@ std::shared_ptr<Asset> LoadTexture(const std::string&, const std::string& file) 
     auto bytes = ReadBytes(file);
     // PNG: signature, then the IHDR chunk with big-endian width and height.
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (bytes.size() < 24 || !std::equal(sig, sig + 8, bytes.begin()) || std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR")
+    if (bytes.size() < 24 || !std::equal(sig, sig + 8, bytes.begin()) ||
+        std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR")
         throw ContentError(file, "", "not a PNG image");
-    auto be32 = [&](size_t o) { return int(bytes[o]) << 24 | int(bytes[o + 1]) << 16 | int(bytes[o + 2]) << 8 | int(bytes[o + 3]); };
+    auto be32 = [&](size_t o) {
+        return int(bytes[o]) << 24 | int(bytes[o + 1]) << 16 | int(bytes[o + 2]) << 8 | int(bytes[o + 3]);
+    };
     auto t = std::make_shared<Texture>();
     t->width = be32(16);
     t->height = be32(20);
     return t;
 }
 
-const std::set<std::string> kPrimitives = {"box", "sphere", "cylinder", "capsule", "plane", "torus", "quad", "cone"};
+const std::set<std::string> kPrimitives = {"box",   "sphere", "cylinder", "capsule",
+                                           "plane", "torus",  "quad",     "cone"};
 
 std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::string& file) {
     if (file.empty()) {

@@ -40,11 +40,13 @@ GameObject* CloneNode(GameObject* from, Transform* parent, CloneState& st) {
         type->ForEachField([&](const FieldInfo& f) {
             if (!f.isStatic && f.copy) f.copy(copy, c.get());
         });
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) static_cast<Behaviour*>(copy)->SetEnabled(b->enabled());
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            static_cast<Behaviour*>(copy)->SetEnabled(b->enabled());
         st.map[c.get()] = copy;
         st.copies.emplace_back(copy, type);
     }
-    for (Transform* child : std::vector<Transform*>(ft->children())) CloneNode(child->gameObject(), t, st);
+    for (Transform* child : std::vector<Transform*>(ft->children()))
+        CloneNode(child->gameObject(), t, st);
     return g;
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 std::string ObjectPath(const GameObject* g) {
     if (!g) return {};
     std::string path;
-    for (const Transform* t = g->transform(); t; t = t->parent()) path = "/" + t->gameObject()->name + path;
+    for (const Transform* t = g->transform(); t; t = t->parent())
+        path = "/" + t->gameObject()->name + path;
     return path;
 }
 
@@ -37,7 +38,8 @@ Component* ResolveComponentRef(const ReadContext& ctx, const std::string& text, 
              " on \"" + path + "\"");
 }
 
-std::shared_ptr<Asset> LoadAssetForField(const ReadContext& ctx, const std::string& path, const std::type_info& type) {
+std::shared_ptr<Asset> LoadAssetForField(const ReadContext& ctx, const std::string& path,
+                                         const std::type_info& type) {
     std::shared_ptr<Asset> a;
     try {
         a = Resources::LoadAsset(path, type);
@@ -51,6 +53,8 @@ std::shared_ptr<Asset> LoadAssetForField(const ReadContext& ctx, const std::stri
     return a;
 }
 
-std::string AssetPathOf(const Asset* a) { return a ? a->resourcePath : std::string(); }
+std::string AssetPathOf(const Asset* a) {
+    return a ? a->resourcePath : std::string();
+}
 
 } // namespace engine

@@ -24,7 +24,23 @@ using json = nlohmann::json;
 class Asset;
 class TypeInfoBase;
 
-enum class FieldKind { Bool, Int, Float, String, Enum, Vec2, Vec3, Vec4, Quat, Color, ObjectRef, ComponentRef, Asset, Struct, Array };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Color,
+    ObjectRef,
+    ComponentRef,
+    Asset,
+    Struct,
+    Array
+};
 
 // The scene path of an object ("/UI Root/Garage/BuyButton"), used when references are written out.
 std::string ObjectPath(const GameObject* g);
@@ -32,7 +48,8 @@ std::string ObjectPath(const GameObject* g);
 Component* ResolveComponentRef(const ReadContext& ctx, const std::string& text, const std::type_info& wanted,
                                bool (*isWanted)(Component*), const char* wantedName);
 // Loads an asset by resource path for a field (throws ContentError when it does not exist).
-std::shared_ptr<Asset> LoadAssetForField(const ReadContext& ctx, const std::string& path, const std::type_info& type);
+std::shared_ptr<Asset> LoadAssetForField(const ReadContext& ctx, const std::string& path,
+                                         const std::type_info& type);
 std::string AssetPathOf(const Asset* a);
 
 // Names of enum values, filled by TypeRegistry::Enum.
@@ -50,9 +67,14 @@ inline double ReadNumber(const json& v, const ReadContext& ctx) {
 }
 template <int N> void ReadFloats(const json& v, const ReadContext& ctx, float* out) {
     if (!v.is_array() || v.size() != N) ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i) out[i] = static_cast<float>(ReadNumber(v[i], ctx.At(i)));
+    for (int i = 0; i < N; ++i)
+        out[i] = static_cast<float>(ReadNumber(v[i], ctx.At(i)));
 }
-template <class T> concept Described = requires { T::Describe; } && !std::is_base_of_v<Object, T>;
+template <class T>
+concept Described = requires {
+    T::Describe;
+}
+&&!std::is_base_of_v<Object, T>;
 } // namespace detail
 
 template <> struct FieldCodec<bool> {
@@ -73,7 +95,8 @@ template <> struct FieldCodec<int32_t> {
     static json Write(const int32_t& v) { return v; }
     static void Read(int32_t& out, const json& v, const ReadContext& ctx) {
         double d = detail::ReadNumber(v, ctx);
-        if (d != std::floor(d) || d < INT32_MIN || d > INT32_MAX) ctx.Fail("expected a whole number, got " + v.dump());
+        if (d != std::floor(d) || d < INT32_MIN || d > INT32_MAX)
+            ctx.Fail("expected a whole number, got " + v.dump());
         out = static_cast<int32_t>(d);
     }
 };
@@ -123,7 +146,8 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 }
         }
         std::string names;
-        for (auto& [name, value] : EnumNames<E>::values) names += (names.empty() ? "" : ", ") + name;
+        for (auto& [name, value] : EnumNames<E>::values)
+            names += (names.empty() ? "" : ", ") + name;
         ctx.Fail("expected one of " + EnumNames<E>::typeName + " (" + names + "), got " + v.dump());
     }
 };
@@ -131,17 +155,23 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <> struct FieldCodec<vec2> {
     static constexpr FieldKind kind = FieldKind::Vec2;
     static json Write(const vec2& v) { return json::array({v.x, v.y}); }
-    static void Read(vec2& out, const json& v, const ReadContext& ctx) { detail::ReadFloats<2>(v, ctx, &out.x); }
+    static void Read(vec2& out, const json& v, const ReadContext& ctx) {
+        detail::ReadFloats<2>(v, ctx, &out.x);
+    }
 };
 template <> struct FieldCodec<vec3> {
     static constexpr FieldKind kind = FieldKind::Vec3;
     static json Write(const vec3& v) { return json::array({v.x, v.y, v.z}); }
-    static void Read(vec3& out, const json& v, const ReadContext& ctx) { detail::ReadFloats<3>(v, ctx, &out.x); }
+    static void Read(vec3& out, const json& v, const ReadContext& ctx) {
+        detail::ReadFloats<3>(v, ctx, &out.x);
+    }
 };
 template <> struct FieldCodec<vec4> {
     static constexpr FieldKind kind = FieldKind::Vec4;
     static json Write(const vec4& v) { return json::array({v.x, v.y, v.z, v.w}); }
-    static void Read(vec4& out, const json& v, const ReadContext& ctx) { detail::ReadFloats<4>(v, ctx, &out.x); }
+    static void Read(vec4& out, const json& v, const ReadContext& ctx) {
+        detail::ReadFloats<4>(v, ctx, &out.x);
+    }
 };
 template <> struct FieldCodec<quat> {
     static constexpr FieldKind kind = FieldKind::Quat;
@@ -201,7 +231,8 @@ template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<
         if (!v.is_string()) ctx.Fail("expected a component path, got " + v.dump());
         std::string text = v.get<std::string>();
         ctx.Defer([&out, text](const ReadContext& c) {
-            Component* comp = ResolveComponentRef(c, text, typeid(T), &IsWanted, RegisteredTypeName(typeid(T)));
+            Component* comp =
+                ResolveComponentRef(c, text, typeid(T), &IsWanted, RegisteredTypeName(typeid(T)));
             out = static_cast<T*>(comp);
         });
     }
@@ -226,7 +257,8 @@ template <class T> struct FieldCodec<std::vector<T>> {
     static constexpr FieldKind kind = FieldKind::Array;
     static json Write(const std::vector<T>& list) {
         json out = json::array();
-        for (const T& item : list) out.push_back(FieldCodec<T>::Write(item));
+        for (const T& item : list)
+            out.push_back(FieldCodec<T>::Write(item));
         return out;
     }
     static void Read(std::vector<T>& out, const json& v, const ReadContext& ctx) {
@@ -234,7 +266,8 @@ template <class T> struct FieldCodec<std::vector<T>> {
         // Sized once, so deferred references keep pointing at live elements.
         out.clear();
         out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) FieldCodec<T>::Read(out[i], v[i], ctx.At(i));
+        for (size_t i = 0; i < v.size(); ++i)
+            FieldCodec<T>::Read(out[i], v[i], ctx.At(i));
     }
 };
 

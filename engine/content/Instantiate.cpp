@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 
-ReadContext ContextFor(const ValueSpec& v, const std::vector<GameObject*>& ancestors, const ReadContext& build) {
+ReadContext ContextFor(const ValueSpec& v, const std::vector<GameObject*>& ancestors,
+                       const ReadContext& build) {
     ReadContext ctx = build;
     ctx.file = v.file;
     ctx.pointer = v.pointer;
@@ -22,8 +23,9 @@ ReadContext ContextFor(const ValueSpec& v, const std::vector<GameObject*>& ances
     return ctx;
 }
 
-template <class T> void ReadObjectValue(const std::unique_ptr<ValueSpec>& v, T& out,
-                                        const std::vector<GameObject*>& ancestors, const ReadContext& build) {
+template <class T>
+void ReadObjectValue(const std::unique_ptr<ValueSpec>& v, T& out, const std::vector<GameObject*>& ancestors,
+                     const ReadContext& build) {
     if (v) FieldCodec<T>::Read(out, v->value, ContextFor(*v, ancestors, build));
 }
 
@@ -34,7 +36,8 @@ GameObject* BuildNode(const NodeSpec& node, Transform* parent, std::vector<GameO
     Transform* t = g->transform();
     ReadObjectValue(node.tag, g->tag, ancestors, build);
     ReadObjectValue(node.layer, g->layer, ancestors, build);
-    if (g->layer < 0 || g->layer > 31) ContextFor(*node.layer, ancestors, build).Fail("expected a layer 0-31");
+    if (g->layer < 0 || g->layer > 31)
+        ContextFor(*node.layer, ancestors, build).Fail("expected a layer 0-31");
     bool active = true;
     ReadObjectValue(node.active, active, ancestors, build);
     g->SetActive(active);
@@ -65,7 +68,8 @@ GameObject* BuildNode(const NodeSpec& node, Transform* parent, std::vector<GameO
             f->set(c, value.value, ctx);
         }
     }
-    for (const auto& child : node.children) BuildNode(*child, t, ancestors, build);
+    for (const auto& child : node.children)
+        BuildNode(*child, t, ancestors, build);
     ancestors.pop_back();
     return g;
 }
@@ -145,7 +149,8 @@ bool BuildScene(const std::string& sceneName, std::vector<GameObject*>& roots, s
         }
         build.ResolveDeferred();
     } catch (const ContentError& e) {
-        for (GameObject* g : *build.sceneRoots) Scene::Current().AbandonConstruction(g);
+        for (GameObject* g : *build.sceneRoots)
+            Scene::Current().AbandonConstruction(g);
         error = e.what();
         return false;
     }

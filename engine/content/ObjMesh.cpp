@@ -19,7 +19,9 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& file) {
     std::map<std::tuple<int, int, int>, uint32_t> index;
     std::string line;
     int lineNo = 0;
-    auto fail = [&](const std::string& what) { throw ContentError(file, "line " + std::to_string(lineNo), what); };
+    auto fail = [&](const std::string& what) {
+        throw ContentError(file, "line " + std::to_string(lineNo), what);
+    };
     auto resolve = [&](int i, size_t n) -> int {
         int r = i > 0 ? i - 1 : static_cast<int>(n) + i;
         if (r < 0 || r >= static_cast<int>(n)) fail("index out of range");
@@ -49,7 +51,8 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& file) {
                 int vi = 0, ti = 0, ni = 0;
                 if (std::sscanf(corner.c_str(), "%d/%d/%d", &vi, &ti, &ni) == 3 ||
                     std::sscanf(corner.c_str(), "%d//%d", &vi, &ni) == 2 ||
-                    std::sscanf(corner.c_str(), "%d/%d", &vi, &ti) == 2 || std::sscanf(corner.c_str(), "%d", &vi) == 1) {
+                    std::sscanf(corner.c_str(), "%d/%d", &vi, &ti) == 2 ||
+                    std::sscanf(corner.c_str(), "%d", &vi) == 1) {
                 } else {
                     fail("bad face corner");
                 }

@@ -19,9 +19,9 @@ public:
 
     std::string file;
     std::string pointer;
-    GameObject* root = nullptr;                       // relative object paths start here
+    GameObject* root = nullptr;                           // relative object paths start here
     std::shared_ptr<std::vector<GameObject*>> sceneRoots; // a scene being built: absolute paths look here too
-    bool immediate = true;                            // resolve references now (console) or after the build
+    bool immediate = true; // resolve references now (console) or after the build
 
     [[noreturn]] void Fail(const std::string& message) const { throw ContentError(file, pointer, message); }
 

@@ -9,10 +9,13 @@ std::vector<RequiredResource>& List() {
 }
 } // namespace
 
-void RequiredResources::Add(const std::string& path, const std::type_info& type, const std::string& declaredBy) {
+void RequiredResources::Add(const std::string& path, const std::type_info& type,
+                            const std::string& declaredBy) {
     List().push_back({path, &type, declaredBy});
 }
 
-const std::vector<RequiredResource>& RequiredResources::All() { return List(); }
+const std::vector<RequiredResource>& RequiredResources::All() {
+    return List();
+}
 
 } // namespace engine

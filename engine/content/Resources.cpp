@@ -53,10 +53,15 @@ std::string CacheKey(const std::type_info& type, const std::string& path) {
 
 } // namespace
 
-void Resources::SetRoot(const std::string& folder) { S().root = folder; }
-const std::string& Resources::root() { return S().root; }
+void Resources::SetRoot(const std::string& folder) {
+    S().root = folder;
+}
+const std::string& Resources::root() {
+    return S().root;
+}
 
-void Resources::RegisterLoader(const std::type_info& type, std::vector<std::string> extensions, Loader loader) {
+void Resources::RegisterLoader(const std::type_info& type, std::vector<std::string> extensions,
+                               Loader loader) {
     S().loaders[std::type_index(type)] = {std::move(extensions), std::move(loader)};
 }
 
@@ -95,11 +100,13 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path, const std::
     return asset;
 }
 
-std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(const std::string& folder, const std::type_info& type) {
+std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(const std::string& folder,
+                                                             const std::type_info& type) {
     ResourceState& s = S();
     std::vector<std::shared_ptr<Asset>> out;
     std::string clean = folder;
-    while (!clean.empty() && clean.back() == '/') clean.pop_back();
+    while (!clean.empty() && clean.back() == '/')
+        clean.pop_back();
     if (!clean.empty() && !SafeResourcePath(clean)) return out;
     auto loader = s.loaders.find(std::type_index(type));
     if (loader == s.loaders.end()) return out;
@@ -139,7 +146,11 @@ int Resources::UnloadUnusedAssets() {
     return dropped;
 }
 
-size_t Resources::loadedCount() { return S().cache.size(); }
-void Resources::Clear() { S().cache.clear(); }
+size_t Resources::loadedCount() {
+    return S().cache.size();
+}
+void Resources::Clear() {
+    S().cache.clear();
+}
 
 } // namespace engine

@@ -20,8 +20,10 @@ public:
     static const std::string& root();
 
     // A loader makes an asset of one type from a file; it throws ContentError on bad data.
-    using Loader = std::function<std::shared_ptr<Asset>(const std::string& resourcePath, const std::string& file)>;
-    static void RegisterLoader(const std::type_info& type, std::vector<std::string> extensions, Loader loader);
+    using Loader =
+        std::function<std::shared_ptr<Asset>(const std::string& resourcePath, const std::string& file)>;
+    static void RegisterLoader(const std::type_info& type, std::vector<std::string> extensions,
+                               Loader loader);
 
     // The asset at a resource path ("CarMaterials/Body"), or null when there is none. Errors in an
     // existing file throw ContentError.
@@ -36,10 +38,13 @@ public:
         return out;
     }
     static std::shared_ptr<Asset> LoadAsset(const std::string& path, const std::type_info& type);
-    static std::vector<std::shared_ptr<Asset>> LoadAllAssets(const std::string& folder, const std::type_info& type);
+    static std::vector<std::shared_ptr<Asset>> LoadAllAssets(const std::string& folder,
+                                                             const std::type_info& type);
     // The file a resource path names for a type, or empty when there is none.
     static std::string FileFor(const std::string& path, const std::type_info& type);
-    static bool Exists(const std::string& path, const std::type_info& type) { return !FileFor(path, type).empty(); }
+    static bool Exists(const std::string& path, const std::type_info& type) {
+        return !FileFor(path, type).empty();
+    }
 
     // Drops every cached asset that nothing else holds; returns how many went.
     static int UnloadUnusedAssets();

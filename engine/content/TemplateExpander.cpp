@@ -17,14 +17,15 @@ using json = nlohmann::json;
 
 namespace {
 
-const std::set<std::string> kNodeKeys = {"name", "tag", "layer", "active", "position", "rotation",
-                                         "scale", "components", "children", "template"};
+const std::set<std::string> kNodeKeys = {"name",     "tag",   "layer",      "active",   "position",
+                                         "rotation", "scale", "components", "children", "template"};
 
 std::unique_ptr<ValueSpec> CopyValue(const std::unique_ptr<ValueSpec>& v) {
     return v ? std::make_unique<ValueSpec>(*v) : nullptr;
 }
 
-void ApplyKeys(NodeSpec& node, const json& entry, const std::string& file, const std::string& pointer, int depth);
+void ApplyKeys(NodeSpec& node, const json& entry, const std::string& file, const std::string& pointer,
+               int depth);
 
 void MergeComponents(NodeSpec& node, const json& list, const std::string& file, const std::string& pointer,
                      int depth) {
@@ -62,7 +63,8 @@ void MergeComponents(NodeSpec& node, const json& list, const std::string& file, 
     }
 }
 
-void ApplyKeys(NodeSpec& node, const json& entry, const std::string& file, const std::string& pointer, int depth) {
+void ApplyKeys(NodeSpec& node, const json& entry, const std::string& file, const std::string& pointer,
+               int depth) {
     for (auto& [key, value] : entry.items()) {
         std::string at = pointer + "/" + key;
         if (!kNodeKeys.count(key)) throw ContentError(file, at, "unknown key of an object");
@@ -92,12 +94,18 @@ void ApplyKeys(NodeSpec& node, const json& entry, const std::string& file, const
             }
         } else {
             auto v = std::make_unique<ValueSpec>(ValueSpec{value, file, at, depth});
-            if (key == "tag") node.tag = std::move(v);
-            else if (key == "layer") node.layer = std::move(v);
-            else if (key == "active") node.active = std::move(v);
-            else if (key == "position") node.position = std::move(v);
-            else if (key == "rotation") node.rotation = std::move(v);
-            else if (key == "scale") node.scale = std::move(v);
+            if (key == "tag")
+                node.tag = std::move(v);
+            else if (key == "layer")
+                node.layer = std::move(v);
+            else if (key == "active")
+                node.active = std::move(v);
+            else if (key == "position")
+                node.position = std::move(v);
+            else if (key == "rotation")
+                node.rotation = std::move(v);
+            else if (key == "scale")
+                node.scale = std::move(v);
         }
     }
 }
@@ -122,7 +130,8 @@ std::shared_ptr<NodeSpec> NodeSpec::Clone() const {
     n->rotation = CopyValue(rotation);
     n->scale = CopyValue(scale);
     n->components = components;
-    for (auto& c : children) n->children.push_back(c->Clone());
+    for (auto& c : children)
+        n->children.push_back(c->Clone());
     return n;
 }
 
@@ -134,7 +143,8 @@ std::shared_ptr<NodeSpec> TemplateExpander::Expand(const json& entry, const std:
         const json& t = entry["template"];
         if (!t.is_string()) throw ContentError(file, pointer + "/template", "expected a template path");
         std::string path = t.get<std::string>();
-        if (InProgress().count(path)) throw ContentError(file, pointer + "/template", "template \"" + path + "\" contains itself");
+        if (InProgress().count(path))
+            throw ContentError(file, pointer + "/template", "template \"" + path + "\" contains itself");
         InProgress().insert(path);
         std::shared_ptr<Prefab> prefab;
         try {

@@ -65,12 +65,18 @@ public:
 namespace detail {
 template <class A> constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
-    else if constexpr (std::is_pointer_v<D>) return ArgKind::Object;
-    else static_assert(sizeof(D) == 0, "methods take no argument or one bool, int, float, string or object");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return ArgKind::String;
+    else if constexpr (std::is_pointer_v<D>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(D) == 0, "methods take no argument or one bool, int, float, string or object");
 }
 // Converts a call argument to the parameter type; numbers convert between int and float.
 template <class A> std::decay_t<A> ArgFrom(const Variant& v) {
@@ -90,7 +96,7 @@ template <class A> std::decay_t<A> ArgFrom(const Variant& v) {
         throw std::invalid_argument("expected a number argument");
     } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
         if (auto* s = std::get_if<std::string>(&v)) return D(*s);
-        if (auto* i = std::get_if<int>(&v)) return D(std::to_string(*i)) ; // "010"-like ids typed bare
+        if (auto* i = std::get_if<int>(&v)) return D(std::to_string(*i)); // "010"-like ids typed bare
         throw std::invalid_argument("expected a string argument");
     } else {
         using P = std::remove_pointer_t<D>;
@@ -117,7 +123,8 @@ template <class T> void Remap(Ref<T>& r, const std::function<Object*(Object*)>& 
         if (Object* mapped = map(old)) r = dynamic_cast<T*>(mapped);
 }
 template <class M> void Remap(std::vector<M>& list, const std::function<Object*(Object*)>& map) {
-    for (auto& item : list) Remap(item, map);
+    for (auto& item : list)
+        Remap(item, map);
 }
 
 template <class R> json ResultToJson(R&& r) {
@@ -125,9 +132,12 @@ template <class R> json ResultToJson(R&& r) {
     if constexpr (std::is_pointer_v<D>) {
         using P = std::remove_pointer_t<D>;
         if (!r) return nullptr;
-        if constexpr (std::is_base_of_v<GameObject, P>) return ObjectPath(r);
-        else if constexpr (std::is_base_of_v<Component, P>) return ObjectPath(r->gameObject()) + ":" + r->TypeName();
-        else return nullptr;
+        if constexpr (std::is_base_of_v<GameObject, P>)
+            return ObjectPath(r);
+        else if constexpr (std::is_base_of_v<Component, P>)
+            return ObjectPath(r->gameObject()) + ":" + r->TypeName();
+        else
+            return nullptr;
     } else {
         return FieldCodec<D>::Write(r);
     }
@@ -148,11 +158,14 @@ public:
         FieldInfo f;
         f.name = n;
         f.kind = FieldCodec<M>::kind;
-        f.get = [member](const void* self) { return FieldCodec<M>::Write(static_cast<const T*>(self)->*member); };
+        f.get = [member](const void* self) {
+            return FieldCodec<M>::Write(static_cast<const T*>(self)->*member);
+        };
         f.set = [member](void* self, const json& v, const ReadContext& ctx) {
             FieldCodec<M>::Read(static_cast<T*>(self)->*member, v, ctx);
         };
-        AddNavigation<M>(f, [member](const void* self) -> const M* { return &(static_cast<const T*>(self)->*member); });
+        AddNavigation<M>(
+            f, [member](const void* self) -> const M* { return &(static_cast<const T*>(self)->*member); });
         f.copy = [member](void* self, const void* from) {
             static_cast<T*>(self)->*member = static_cast<const T*>(from)->*member;
         };
@@ -170,10 +183,13 @@ public:
         FieldInfo f;
         f.name = n;
         f.kind = FieldCodec<M>::kind;
-        f.get = [getter](const void* self) { return FieldCodec<M>::Write((static_cast<const T*>(self)->*getter)()); };
+        f.get = [getter](const void* self) {
+            return FieldCodec<M>::Write((static_cast<const T*>(self)->*getter)());
+        };
         if constexpr (!std::is_same_v<S, std::nullptr_t>) {
             f.set = [getter, setter](void* self, const json& v, const ReadContext& ctx) {
-                static_assert(!requires(const M& m) { m.life(); }, "reference properties are not supported");
+                static_assert(
+                    !requires(const M& m) { m.life(); }, "reference properties are not supported");
                 T* t = static_cast<T*>(self);
                 M value = (t->*getter)();
                 FieldCodec<M>::Read(value, v, ctx);
@@ -197,7 +213,9 @@ public:
         f.kind = FieldCodec<M>::kind;
         f.isStatic = true;
         f.get = [variable](const void*) { return FieldCodec<M>::Write(*variable); };
-        f.set = [variable](void*, const json& v, const ReadContext& ctx) { FieldCodec<M>::Read(*variable, v, ctx); };
+        f.set = [variable](void*, const json& v, const ReadContext& ctx) {
+            FieldCodec<M>::Read(*variable, v, ctx);
+        };
         AddNavigation<M>(f, [variable](const void*) -> const M* { return variable; });
         fields.push_back(std::move(f));
         return *this;
@@ -206,13 +224,20 @@ public:
     // Member methods with no argument or one; the result (if any) is answered as JSON.
     template <class R> TypeInfo& Method(const char* n, R (T::*fn)()) { return AddMethod0(n, fn); }
     template <class R> TypeInfo& Method(const char* n, R (T::*fn)() const) { return AddMethod0(n, fn); }
-    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A)) { return AddMethod1<R, A>(n, fn); }
-    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A) const) { return AddMethod1<R, A>(n, fn); }
+    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A)) {
+        return AddMethod1<R, A>(n, fn);
+    }
+    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A) const) {
+        return AddMethod1<R, A>(n, fn);
+    }
     // Static operations (TheManager.partPrice).
     template <class R> TypeInfo& Method(const char* n, R (*fn)()) {
         MethodInfo m{n, ArgKind::None, true, [fn](void*, const Variant&) -> json {
-                         if constexpr (std::is_void_v<R>) { fn(); return nullptr; }
-                         else return detail::ResultToJson(fn());
+                         if constexpr (std::is_void_v<R>) {
+                             fn();
+                             return nullptr;
+                         } else
+                             return detail::ResultToJson(fn());
                      }};
         methods.push_back(std::move(m));
         return *this;
@@ -220,8 +245,11 @@ public:
     template <class R, class A> TypeInfo& Method(const char* n, R (*fn)(A)) {
         MethodInfo m{n, detail::ArgKindOf<A>(), true, [fn](void*, const Variant& v) -> json {
                          auto a = detail::ArgFrom<A>(v);
-                         if constexpr (std::is_void_v<R>) { fn(a); return nullptr; }
-                         else return detail::ResultToJson(fn(a));
+                         if constexpr (std::is_void_v<R>) {
+                             fn(a);
+                             return nullptr;
+                         } else
+                             return detail::ResultToJson(fn(a));
                      }};
         methods.push_back(std::move(m));
         return *this;
@@ -236,9 +264,15 @@ public:
 
 private:
     template <class M, class Addr> void AddNavigation(FieldInfo& f, Addr addr) {
-        if constexpr (requires(const M& m) { m.life(); m.get(); }) {
+        if constexpr (requires(const M& m) {
+                          m.life();
+                          m.get();
+                      }) {
             f.target = [addr](const void* self) -> Object* { return addr(self)->get(); };
-        } else if constexpr (requires(const M& m) { m.use_count(); m.get(); }) {
+        } else if constexpr (requires(const M& m) {
+                                 m.use_count();
+                                 m.get();
+                             }) {
             if constexpr (std::is_base_of_v<Object, typename M::element_type>)
                 f.target = [addr](const void* self) -> Object* { return addr(self)->get(); };
         } else if constexpr (detail::Described<M>) {
@@ -250,8 +284,11 @@ private:
         using R = decltype((std::declval<T&>().*fn)());
         MethodInfo m{n, ArgKind::None, false, [fn](void* self, const Variant&) -> json {
                          T* t = static_cast<T*>(self);
-                         if constexpr (std::is_void_v<R>) { (t->*fn)(); return nullptr; }
-                         else return detail::ResultToJson((t->*fn)());
+                         if constexpr (std::is_void_v<R>) {
+                             (t->*fn)();
+                             return nullptr;
+                         } else
+                             return detail::ResultToJson((t->*fn)());
                      }};
         methods.push_back(std::move(m));
         return *this;
@@ -260,8 +297,11 @@ private:
         MethodInfo m{n, detail::ArgKindOf<A>(), false, [fn](void* self, const Variant& v) -> json {
                          T* t = static_cast<T*>(self);
                          auto a = detail::ArgFrom<A>(v);
-                         if constexpr (std::is_void_v<R>) { (t->*fn)(a); return nullptr; }
-                         else return detail::ResultToJson((t->*fn)(a));
+                         if constexpr (std::is_void_v<R>) {
+                             (t->*fn)(a);
+                             return nullptr;
+                         } else
+                             return detail::ResultToJson((t->*fn)(a));
                      }};
         methods.push_back(std::move(m));
         return *this;
@@ -294,7 +334,7 @@ public:
                 slot->create = [] { return std::unique_ptr<Component>(new T()); };
             byName_[slot->name] = slot;
             byType_[std::type_index(typeid(T))] = slot;
-            if constexpr (requires(TypeInfo<T>& t) { T::Describe(t); }) T::Describe(*slot);
+            if constexpr (requires(TypeInfo<T> & t) { T::Describe(t); }) T::Describe(*slot);
         }
         return *slot;
     }

@@ -84,7 +84,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
-    int slot_ = -1;              // index in the scene's behaviour list
+    int slot_ = -1; // index in the scene's behaviour list
 };
 
 } // namespace engine

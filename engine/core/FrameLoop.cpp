@@ -47,8 +47,12 @@ void RunHooks(FramePhase phase) {
 
 } // namespace
 
-void FrameLoop::SetClock(std::unique_ptr<Clock> clock) { State().clock = std::move(clock); }
-Clock& FrameLoop::clock() { return *State().clock; }
+void FrameLoop::SetClock(std::unique_ptr<Clock> clock) {
+    State().clock = std::move(clock);
+}
+Clock& FrameLoop::clock() {
+    return *State().clock;
+}
 
 int FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
     int id = State().nextId++;
@@ -65,7 +69,9 @@ void FrameLoop::ClearHooks() {
     State().accumulator = 0;
 }
 
-int FrameLoop::lastFixedSteps() { return State().lastFixedSteps; }
+int FrameLoop::lastFixedSteps() {
+    return State().lastFixedSteps;
+}
 
 void FrameLoop::RunFrame() {
     LoopState& s = State();
@@ -126,7 +132,8 @@ void FrameLoop::RunFrame() {
 }
 
 void FrameLoop::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) RunFrame();
+    for (int i = 0; i < count; ++i)
+        RunFrame();
 }
 
 } // namespace engine

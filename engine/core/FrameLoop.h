@@ -11,13 +11,13 @@ namespace engine {
 
 // Where other modules join the frame; hooks of a phase run in the order they were added.
 enum class FramePhase {
-    Input,          // poll devices
-    Events,         // interface events (press, release, click, drag)
-    PhysicsStep,    // one physics step, inside each fixed step
-    PhysicsEvents,  // trigger and contact callbacks, inside each fixed step
-    Tweens,         // after LateUpdate: tweens and tweeners advance
-    Render,         // windowed only
-    EndOfFrame,     // after deferred destroys and a scene load: the save-store commit
+    Input,         // poll devices
+    Events,        // interface events (press, release, click, drag)
+    PhysicsStep,   // one physics step, inside each fixed step
+    PhysicsEvents, // trigger and contact callbacks, inside each fixed step
+    Tweens,        // after LateUpdate: tweens and tweeners advance
+    Render,        // windowed only
+    EndOfFrame,    // after deferred destroys and a scene load: the save-store commit
 };
 
 class FrameLoop {

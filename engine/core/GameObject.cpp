@@ -9,7 +9,9 @@ namespace engine {
 GameObject::GameObject() = default;
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string_view name) { return Scene::Current().Create(name); }
+GameObject* GameObject::Create(std::string_view name) {
+    return Scene::Current().Create(name);
+}
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
@@ -42,8 +44,12 @@ void GameObject::BroadcastMessage(std::string_view method, const Variant& arg) c
         if (child->IsAlive()) child->gameObject()->BroadcastMessage(method, arg);
 }
 
-GameObject* GameObject::Find(std::string_view path) { return Scene::Current().FindByPath(path); }
-GameObject* GameObject::FindWithTag(std::string_view tag) { return Scene::Current().FindWithTag(tag); }
+GameObject* GameObject::Find(std::string_view path) {
+    return Scene::Current().FindByPath(path);
+}
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    return Scene::Current().FindWithTag(tag);
+}
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     return Scene::Current().FindAllWithTag(tag);
 }

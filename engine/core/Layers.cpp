@@ -24,7 +24,9 @@ void Layers::SetName(int layer, std::string_view name) {
     if (layer >= 0 && layer < kCount) Names()[layer] = std::string(name);
 }
 
-const std::string& Layers::Name(int layer) { return layer >= 0 && layer < kCount ? Names()[layer] : kEmpty; }
+const std::string& Layers::Name(int layer) {
+    return layer >= 0 && layer < kCount ? Names()[layer] : kEmpty;
+}
 
 int Layers::NameToLayer(std::string_view name) {
     for (int i = 0; i < kCount; ++i)

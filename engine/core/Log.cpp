@@ -30,18 +30,26 @@ Log::Sink& CurrentSink() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
 
 } // namespace
 
-void Log::SetLevel(LogLevel level) { CurrentLevel() = level; }
-LogLevel Log::Level() { return CurrentLevel(); }
+void Log::SetLevel(LogLevel level) {
+    CurrentLevel() = level;
+}
+LogLevel Log::Level() {
+    return CurrentLevel();
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
@@ -62,7 +70,9 @@ LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](LogLevel, std::string_view text) { lines_.emplace_back(text); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const auto& line : lines_)

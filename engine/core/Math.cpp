@@ -28,7 +28,9 @@ quat Euler(float x, float y, float z) {
     return AngleAxis(y, math::Up) * AngleAxis(x, math::Right) * AngleAxis(z, math::Forward);
 }
 
-quat Euler(vec3 d) { return Euler(d.x, d.y, d.z); }
+quat Euler(vec3 d) {
+    return Euler(d.x, d.y, d.z);
+}
 
 vec3 EulerAngles(quat qf) {
     // Decompose M = Ry * Rx * Rz; glm matrices are column-major, m[col][row].
@@ -88,28 +90,52 @@ float DeltaAngle(float current, float target) {
     return d;
 }
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-vec3 Lerp(vec3 a, vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-vec3 LerpUnclamped(vec3 a, vec3 b, float t) { return a + (b - a) * t; }
-vec4 Lerp(vec4 a, vec4 b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+vec3 Lerp(vec3 a, vec3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+vec3 LerpUnclamped(vec3 a, vec3 b, float t) {
+    return a + (b - a) * t;
+}
+vec4 Lerp(vec4 a, vec4 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 quat QuatLerp(quat a, quat b, float t) {
     t = Clamp01(t);
     if (glm::dot(a, b) < 0) b = -b;
-    return glm::normalize(quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                               a.z + (b.z - a.z) * t));
+    return glm::normalize(
+        quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
 }
 
-quat Slerp(quat a, quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+quat Slerp(quat a, quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
@@ -170,7 +196,9 @@ vec3 SmoothDamp(vec3 current, vec3 target, vec3& velocity, float smoothTime, flo
     return out;
 }
 
-float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 
 bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-45f * 8.0f);

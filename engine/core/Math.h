@@ -33,24 +33,24 @@ vec3 EulerAngles(quat q);
 // A rotation whose forward is `forward` and whose up is as close to `up` as possible.
 quat LookRotation(vec3 forward, vec3 up = math::Up);
 
-float Angle(vec3 from, vec3 to);                   // unsigned degrees between two directions
-float Angle(quat a, quat b);                       // degrees between two rotations
-float SignedAngle(vec3 from, vec3 to, vec3 axis);  // sign from the axis (left-hand rule)
-float DeltaAngle(float current, float target);     // shortest difference in (-180, 180]
+float Angle(vec3 from, vec3 to);                  // unsigned degrees between two directions
+float Angle(quat a, quat b);                      // degrees between two rotations
+float SignedAngle(vec3 from, vec3 to, vec3 axis); // sign from the axis (left-hand rule)
+float DeltaAngle(float current, float target);    // shortest difference in (-180, 180]
 
 float Clamp(float v, float lo, float hi);
 int Clamp(int v, int lo, int hi);
 float Clamp01(float v);
-float Lerp(float a, float b, float t);             // t clamped to [0, 1]
+float Lerp(float a, float b, float t); // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 vec3 Lerp(vec3 a, vec3 b, float t);
 vec3 LerpUnclamped(vec3 a, vec3 b, float t);
 vec4 Lerp(vec4 a, vec4 b, float t);
 float LerpAngle(float a, float b, float t);
-quat QuatLerp(quat a, quat b, float t);            // normalised, shortest way, t clamped
-quat Slerp(quat a, quat b, float t);               // t clamped
-float InverseLerp(float a, float b, float v);      // 0 when a == b
-float Repeat(float t, float length);               // t wrapped into [0, length)
+quat QuatLerp(quat a, quat b, float t);       // normalised, shortest way, t clamped
+quat Slerp(quat a, quat b, float t);          // t clamped
+float InverseLerp(float a, float b, float v); // 0 when a == b
+float Repeat(float t, float length);          // t wrapped into [0, length)
 float PingPong(float t, float length);
 float MoveTowards(float current, float target, float maxDelta);
 vec3 MoveTowards(vec3 current, vec3 target, float maxDistance);

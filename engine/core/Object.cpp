@@ -14,7 +14,9 @@ std::unordered_map<std::type_index, const char*>& Names() {
 }
 } // namespace
 
-void SetTypeName(const std::type_info& type, const char* name) { Names()[std::type_index(type)] = name; }
+void SetTypeName(const std::type_info& type, const char* name) {
+    Names()[std::type_index(type)] = name;
+}
 
 const char* RegisteredTypeName(const std::type_info& type) {
     auto it = Names().find(std::type_index(type));
@@ -26,8 +28,12 @@ const char* Object::TypeName() const {
     return n ? n : typeid(*this).name();
 }
 
-Object::Object() : id_(g_nextId++), life_(std::make_shared<ObjectLife>()) { life_->object = this; }
+Object::Object() : id_(g_nextId++), life_(std::make_shared<ObjectLife>()) {
+    life_->object = this;
+}
 
-Object::~Object() { life_->object = nullptr; }
+Object::~Object() {
+    life_->object = nullptr;
+}
 
 } // namespace engine

@@ -16,10 +16,18 @@ void Random::Seed(uint32_t seed) {
     Engine().seed(seed);
 }
 
-uint32_t Random::CurrentSeed() { return g_seed; }
-uint32_t Random::Next() { return static_cast<uint32_t>(Engine()()); }
-float Random::value() { return static_cast<float>(Next() / 4294967295.0); }
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+uint32_t Random::CurrentSeed() {
+    return g_seed;
+}
+uint32_t Random::Next() {
+    return static_cast<uint32_t>(Engine()());
+}
+float Random::value() {
+    return static_cast<float>(Next() / 4294967295.0);
+}
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;

@@ -10,8 +10,8 @@ class Random {
 public:
     static void Seed(uint32_t seed);
     static uint32_t CurrentSeed();
-    static float value();                      // [0, 1]
-    static float Range(float min, float max);  // [min, max]
+    static float value();                        // [0, 1]
+    static float Range(float min, float max);    // [min, max]
     static int Range(int min, int maxExclusive); // [min, maxExclusive); min when the range is empty
     static uint32_t Next();
 

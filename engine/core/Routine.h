@@ -16,10 +16,10 @@ class Behaviour;
 struct RoutineWait {
     enum class Kind { None, GameTime, RealTime, NextFrame, Until, FixedStep, Routine };
     Kind kind = Kind::None;
-    double until = 0;              // GameTime / RealTime deadline
-    int64_t frame = 0;             // NextFrame: the frame in which it suspended
+    double until = 0;  // GameTime / RealTime deadline
+    int64_t frame = 0; // NextFrame: the frame in which it suspended
     std::function<bool()> predicate;
-    uint64_t routine = 0;          // Routine: id of the routine waited for
+    uint64_t routine = 0; // Routine: id of the routine waited for
 };
 
 class Routine {
@@ -28,7 +28,9 @@ public:
         RoutineWait wait;
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

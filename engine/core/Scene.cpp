@@ -15,9 +15,11 @@ Scene& Scene::Current() {
 
 void Scene::ResetAll() {
     Scene& s = Current();
-    while (!s.roots_.empty()) s.DestroyGameObjectNow(s.roots_.back(), true);
+    while (!s.roots_.empty())
+        s.DestroyGameObjectNow(s.roots_.back(), true);
     // Objects never attached to a root (abandoned mid-build) go too.
-    while (!s.objects_.empty()) s.DestroyGameObjectNow(s.objects_.back().get(), false);
+    while (!s.objects_.empty())
+        s.DestroyGameObjectNow(s.objects_.back().get(), false);
     s.pendingDestroys_.clear();
     s.pendingStarts_.clear();
     s.invokes_.clear();
@@ -63,7 +65,9 @@ GameObject* Scene::NewObject(std::string_view name, Transform* parent, bool unde
     return g;
 }
 
-GameObject* Scene::Create(std::string_view name, Transform* parent) { return NewObject(name, parent, false); }
+GameObject* Scene::Create(std::string_view name, Transform* parent) {
+    return NewObject(name, parent, false);
+}
 
 GameObject* Scene::CreateUnderConstruction(std::string_view name, Transform* parent) {
     return NewObject(name, parent, true);
@@ -71,17 +75,21 @@ GameObject* Scene::CreateUnderConstruction(std::string_view name, Transform* par
 
 void Scene::CollectSubtree(GameObject* g, std::vector<GameObject*>& out) const {
     out.push_back(g);
-    for (Transform* c : g->transform_->children_) CollectSubtree(c->gameObject(), out);
+    for (Transform* c : g->transform_->children_)
+        CollectSubtree(c->gameObject(), out);
 }
 
 void Scene::FinishConstruction(GameObject* root) {
     std::vector<GameObject*> all;
     CollectSubtree(root, all);
-    for (GameObject* g : all) g->underConstruction_ = false;
+    for (GameObject* g : all)
+        g->underConstruction_ = false;
     RefreshActive(root);
 }
 
-void Scene::AbandonConstruction(GameObject* root) { DestroyGameObjectNow(root, false); }
+void Scene::AbandonConstruction(GameObject* root) {
+    DestroyGameObjectNow(root, false);
+}
 
 void Scene::RegisterComponent(GameObject* owner, Component* c) {
     c->gameObject_ = owner;
@@ -133,7 +141,8 @@ void Scene::RefreshActive(GameObject* g) {
     if (active == g->activeInHierarchy_) {
         // Nothing changes here, but children of a finished build may still need their turn.
         if (active)
-            for (Transform* c : std::vector<Transform*>(g->transform_->children_)) RefreshActive(c->gameObject());
+            for (Transform* c : std::vector<Transform*>(g->transform_->children_))
+                RefreshActive(c->gameObject());
         return;
     }
     g->activeInHierarchy_ = active;
@@ -239,7 +248,8 @@ void Scene::EndOfFrame() {
     // Destroys whose time has come; ones queued by OnDestroy wait for the next frame.
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (auto& p : pendingDestroys_) (p.time <= Time::timeAsDouble ? due : later).push_back(std::move(p));
+    for (auto& p : pendingDestroys_)
+        (p.time <= Time::timeAsDouble ? due : later).push_back(std::move(p));
     pendingDestroys_ = std::move(later);
     for (auto& p : due) {
         Object* o = p.life->object;
@@ -294,12 +304,14 @@ void Scene::DestroyGameObjectNow(GameObject* g, bool callbacks) {
     if (!g->IsAlive() || g->pendingDestroy_) return;
     std::vector<GameObject*> all;
     CollectSubtree(g, all);
-    for (GameObject* o : all) o->pendingDestroy_ = true;
+    for (GameObject* o : all)
+        o->pendingDestroy_ = true;
     if (callbacks) {
         for (GameObject* o : all) {
             for (auto& c : std::vector<Component*>([&] {
                      std::vector<Component*> v;
-                     for (auto& p : o->components_) v.push_back(p.get());
+                     for (auto& p : o->components_)
+                         v.push_back(p.get());
                      return v;
                  }())) {
                 auto* b = dynamic_cast<Behaviour*>(c);
@@ -317,13 +329,15 @@ void Scene::DestroyGameObjectNow(GameObject* g, bool callbacks) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 StopRoutinesOf(b);
                 CancelInvokes(b, {});
-                if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b->slot_] == b) {
+                if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) &&
+                    behaviours_[b->slot_] == b) {
                     behaviours_[b->slot_] = nullptr;
                     ticking_[b->slot_] = 0;
-            ticking_[b->slot_] = 0;
+                    ticking_[b->slot_] = 0;
                     behavioursDirty_ = true;
                 }
-                std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));
+                std::replace(pendingStarts_.begin(), pendingStarts_.end(), b,
+                             static_cast<Behaviour*>(nullptr));
             }
             c->MarkDestroyed();
         }
@@ -355,7 +369,8 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
     std::function<void(GameObject*)> walk = [&](GameObject* g) {
         if (!includeInactive && !g->activeInHierarchy_) return;
         fn(*g);
-        for (Transform* c : g->transform_->children_) walk(c->gameObject());
+        for (Transform* c : g->transform_->children_)
+            walk(c->gameObject());
     };
     for (GameObject* r : std::vector<GameObject*>(roots_))
         if (r->IsAlive()) walk(r);
@@ -380,9 +395,11 @@ GameObject* Scene::FindByPath(std::string_view path, bool includeInactive) const
             if ((found = matchFrom(r))) break;
     } else {
         // A bare name finds the first object of that name anywhere, in tree order.
-        ForEachObject([&](GameObject& g) {
-            if (!found && g.name == first) found = &g;
-        }, includeInactive);
+        ForEachObject(
+            [&](GameObject& g) {
+                if (!found && g.name == first) found = &g;
+            },
+            includeInactive);
         return found;
     }
     if (found && !includeInactive && !found->activeInHierarchy_) return nullptr;
@@ -391,17 +408,21 @@ GameObject* Scene::FindByPath(std::string_view path, bool includeInactive) const
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
-    ForEachObject([&](GameObject& g) {
-        if (!found && g.tag == tag) found = &g;
-    }, false);
+    ForEachObject(
+        [&](GameObject& g) {
+            if (!found && g.tag == tag) found = &g;
+        },
+        false);
     return found;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    ForEachObject([&](GameObject& g) {
-        if (g.tag == tag) out.push_back(&g);
-    }, false);
+    ForEachObject(
+        [&](GameObject& g) {
+            if (g.tag == tag) out.push_back(&g);
+        },
+        false);
     return out;
 }
 

@@ -17,7 +17,8 @@ namespace engine {
 class Scene {
 public:
     static Scene& Current();
-    // Destroys every object at once (with their OnDisable and OnDestroy) and resets time; for tests and shutdown.
+    // Destroys every object at once (with their OnDisable and OnDestroy) and resets time; for tests and
+    // shutdown.
     static void ResetAll();
 
     // An active object at the root or under `parent`.
@@ -111,8 +112,8 @@ private:
 
     GameObject* NewObject(std::string_view name, Transform* parent, bool underConstruction);
     void RegisterComponent(GameObject* owner, Component* c);
-    void RefreshActive(GameObject* g);            // recompute activeInHierarchy below g, with callbacks
-    void ActivateBehaviour(Behaviour* b);         // Awake (once) and OnEnable as they are due
+    void RefreshActive(GameObject* g);    // recompute activeInHierarchy below g, with callbacks
+    void ActivateBehaviour(Behaviour* b); // Awake (once) and OnEnable as they are due
     void DeactivateBehaviour(Behaviour* b);
     void OnBehaviourEnabledChanged(Behaviour* b);
     void RefreshTicking(Behaviour* b);

@@ -26,13 +26,27 @@ ManagerState& S() {
 
 } // namespace
 
-void SceneManager::SetBuilder(Builder builder) { S().builder = std::move(builder); }
-void SceneManager::LoadScene(const std::string& name) { S().pending = name; }
-bool SceneManager::hasPendingLoad() { return S().pending.has_value(); }
-const std::string& SceneManager::activeSceneName() { return S().active; }
-const std::string& SceneManager::lastError() { return S().lastError; }
-int SceneManager::loadCount() { return S().loads; }
-void SceneManager::DontDestroyOnLoad(GameObject* object) { Scene::Current().MarkDontDestroyOnLoad(object); }
+void SceneManager::SetBuilder(Builder builder) {
+    S().builder = std::move(builder);
+}
+void SceneManager::LoadScene(const std::string& name) {
+    S().pending = name;
+}
+bool SceneManager::hasPendingLoad() {
+    return S().pending.has_value();
+}
+const std::string& SceneManager::activeSceneName() {
+    return S().active;
+}
+const std::string& SceneManager::lastError() {
+    return S().lastError;
+}
+int SceneManager::loadCount() {
+    return S().loads;
+}
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+    Scene::Current().MarkDontDestroyOnLoad(object);
+}
 
 void SceneManager::Reset() {
     S().pending.reset();

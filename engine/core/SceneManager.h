@@ -13,7 +13,8 @@ class SceneManager {
 public:
     // Builds the named scene's objects under construction and returns their roots; on an error it
     // builds nothing, fills `error` and returns false. Installed by the content layer.
-    using Builder = std::function<bool(const std::string& name, std::vector<GameObject*>& roots, std::string& error)>;
+    using Builder =
+        std::function<bool(const std::string& name, std::vector<GameObject*>& roots, std::string& error)>;
     static void SetBuilder(Builder builder);
 
     static void LoadScene(const std::string& name);

@@ -9,12 +9,20 @@
 namespace engine {
 
 namespace detail {
-double GameTimeNow() { return Time::timeAsDouble; }
-double RealTimeNow() { return Time::realtimeAsDouble; }
-int64_t FrameNow() { return Time::frameCount; }
+double GameTimeNow() {
+    return Time::timeAsDouble;
+}
+double RealTimeNow() {
+    return Time::realtimeAsDouble;
+}
+int64_t FrameNow() {
+    return Time::frameCount;
+}
 } // namespace detail
 
-bool RoutineHandle::IsRunning() const { return id != 0 && Scene::Current().IsRoutineRunning(id); }
+bool RoutineHandle::IsRunning() const {
+    return id != 0 && Scene::Current().IsRoutineRunning(id);
+}
 
 RoutineHandle Scene::StartRoutine(Behaviour* owner, Routine routine, std::string_view name) {
     Routine::Handle h = routine.Release();
@@ -84,19 +92,28 @@ bool Scene::IsRoutineRunning(uint64_t id) const {
     return it != routineById_.end() && !it->second->stopped;
 }
 
-size_t Scene::runningRoutineCount() const { return routineById_.size(); }
+size_t Scene::runningRoutineCount() const {
+    return routineById_.size();
+}
 
 bool Scene::IsDue(const RoutineState& r, bool fixedStep) const {
     const RoutineWait& w = r.handle.promise().wait;
     if (fixedStep) return w.kind == RoutineWait::Kind::FixedStep;
     switch (w.kind) {
-    case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::GameTime: return Time::timeAsDouble >= w.until - 1e-9;
-    case RoutineWait::Kind::RealTime: return Time::realtimeAsDouble >= w.until - 1e-9;
-    case RoutineWait::Kind::NextFrame: return Time::frameCount > w.frame;
-    case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
-    case RoutineWait::Kind::FixedStep: return false;
-    case RoutineWait::Kind::Routine: return !IsRoutineRunning(w.routine);
+    case RoutineWait::Kind::None:
+        return true;
+    case RoutineWait::Kind::GameTime:
+        return Time::timeAsDouble >= w.until - 1e-9;
+    case RoutineWait::Kind::RealTime:
+        return Time::realtimeAsDouble >= w.until - 1e-9;
+    case RoutineWait::Kind::NextFrame:
+        return Time::frameCount > w.frame;
+    case RoutineWait::Kind::Until:
+        return !w.predicate || w.predicate();
+    case RoutineWait::Kind::FixedStep:
+        return false;
+    case RoutineWait::Kind::Routine:
+        return !IsRoutineRunning(w.routine);
     }
     return false;
 }

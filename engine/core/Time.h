@@ -8,14 +8,14 @@ namespace engine {
 
 class Time {
 public:
-    static inline float time = 0;               // scaled seconds since start
-    static inline float deltaTime = 0;          // scaled, from a frame time clamped to maximumDeltaTime
+    static inline float time = 0;      // scaled seconds since start
+    static inline float deltaTime = 0; // scaled, from a frame time clamped to maximumDeltaTime
     static inline float unscaledTime = 0;
     static inline float unscaledDeltaTime = 0;
     static inline float realtimeSinceStartup = 0;
     static inline float fixedDeltaTime = 0.02f;
     static inline float fixedTime = 0;
-    static inline float timeScale = 1;          // 0 pauses game time; negative reads as 0
+    static inline float timeScale = 1; // 0 pauses game time; negative reads as 0
     static inline float maximumDeltaTime = 0.333f;
     static inline int frameCount = 0;
     static inline bool inFixedTimeStep = false;

@@ -35,14 +35,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         vec3 ps = newParent ? newParent->lossyScale() : vec3(1);
-        for (int i = 0; i < 3; ++i) localScale[i] = ps[i] != 0 ? ws[i] / ps[i] : ws[i];
+        for (int i = 0; i < 3; ++i)
+            localScale[i] = ps[i] != 0 ? ws[i] / ps[i] : ws[i];
     }
     Scene::Current().RefreshActive(gameObject());
 }
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -98,17 +100,25 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current);
 }
 
-vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
-void Transform::SetPosition(vec3 p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(vec3 p) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
 
-quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(quat q) {
     localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
 }
 
-vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
 
 vec3 Transform::TransformPoint(vec3 local) const {
     vec3 p = localPosition + localRotation * (localScale * local);
@@ -118,7 +128,8 @@ vec3 Transform::TransformPoint(vec3 local) const {
 vec3 Transform::InverseTransformPoint(vec3 world) const {
     vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = glm::inverse(localRotation) * (p - localPosition);
-    for (int i = 0; i < 3; ++i) p[i] = localScale[i] != 0 ? p[i] / localScale[i] : 0;
+    for (int i = 0; i < 3; ++i)
+        p[i] = localScale[i] != 0 ? p[i] / localScale[i] : 0;
     return p;
 }
 

@@ -106,7 +106,8 @@ void ReadDocument(const json& doc, InputMap& map, bool define) {
         } else if (field == "deadZone") {
             map.deadZone = ReadNumber(value, at, 0, 0.95f);
         } else {
-            Fail(at, "unknown field (expected \"actions\", \"tilt\", \"steeringSensitivity\" or \"deadZone\")");
+            Fail(at,
+                 "unknown field (expected \"actions\", \"tilt\", \"steeringSensitivity\" or \"deadZone\")");
         }
     }
     if (auto tilt = doc.find("tilt"); tilt != doc.end()) {

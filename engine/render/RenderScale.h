@@ -17,10 +17,10 @@ public:
 
 private:
     float scale_ = 1;
-    float smoothed_ = 0;     // frame time, smoothed over a few frames
-    float sinceChange_ = 0;  // seconds since the last step
-    float calm_ = 0;         // seconds of frames on time
-    float probeWait_ = 2;    // seconds of calm before a step up
+    float smoothed_ = 0;    // frame time, smoothed over a few frames
+    float sinceChange_ = 0; // seconds since the last step
+    float calm_ = 0;        // seconds of frames on time
+    float probeWait_ = 2;   // seconds of calm before a step up
     bool lastWasUp_ = false;
 };
 

@@ -8,8 +8,9 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "game/vehicle/ArenaManager.h"
 #include "game/state/CarCatalogue.h"
+#include "game/state/TheManager.h"
+#include "game/vehicle/ArenaManager.h"
 #include "game/vehicle/CarCollision.h"
 #include "game/vehicle/CarKeeper.h"
 #include "game/vehicle/FrontLens.h"
@@ -21,7 +22,6 @@
 #include "game/vehicle/RearLensFlare.h"
 #include "game/vehicle/RestartCarPositions.h"
 #include "game/vehicle/TestDrive.h"
-#include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 

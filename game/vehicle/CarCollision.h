@@ -22,7 +22,7 @@ public:
     bool firstTimeGrounded = false; // jump scoring waits for the first landing on both wheels
     bool touched = false;           // the body hit something since it left the ground
     engine::Ref<VehicleController> vehicleController;
-    engine::vec3 jumpedPoint{0};    // where the last take-off was
+    engine::vec3 jumpedPoint{0}; // where the last take-off was
 
     // The riding session joins here: told at each take-off (the point) and each landing.
     static inline std::function<void(engine::vec3)> onTakeOff;

@@ -1,8 +1,8 @@
 // The head and rear flare dimmers: both fade their flare with the camera's distance from their pivot.
 #include "engine/render/LensFlare.h"
+#include "game/state/TheManager.h"
 #include "game/vehicle/FrontLens.h"
 #include "game/vehicle/RearLensFlare.h"
-#include "game/state/TheManager.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
-#include "game/vehicle/CarKeeper.h"
 #include "game/state/TheManager.h"
+#include "game/vehicle/CarKeeper.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 

@@ -11,6 +11,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
 #include "game/state/CarCatalogue.h"
+#include "game/state/SavedKeys.h"
+#include "game/state/TheManager.h"
 #include "game/vehicle/CarCollision.h"
 #include "game/vehicle/CarKeeper.h"
 #include "game/vehicle/FrontLens.h"
@@ -18,8 +20,6 @@
 #include "game/vehicle/LensFlaresArray.h"
 #include "game/vehicle/PartKeeper.h"
 #include "game/vehicle/RearLensFlare.h"
-#include "game/state/SavedKeys.h"
-#include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 

@@ -8,9 +8,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/vehicle/CarCollision.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
+#include "game/vehicle/CarCollision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +24,11 @@ void VehicleController::Awake() {
     if (defaultEngineTorque <= 0) defaultEngineTorque = engineTorque;
     auto keep = [](WheelCollider* w, WheelStart& s) {
         if (!w) return;
-        s = {w->forwardFriction.extremumSlip,  w->forwardFriction.extremumValue,  w->forwardFriction.asymptoteSlip,
-             w->forwardFriction.asymptoteValue, w->sidewaysFriction.extremumSlip, w->sidewaysFriction.extremumValue,
-             w->sidewaysFriction.asymptoteSlip, w->sidewaysFriction.asymptoteValue, w->forceAppPointDistance};
+        s = {w->forwardFriction.extremumSlip,   w->forwardFriction.extremumValue,
+             w->forwardFriction.asymptoteSlip,  w->forwardFriction.asymptoteValue,
+             w->sidewaysFriction.extremumSlip,  w->sidewaysFriction.extremumValue,
+             w->sidewaysFriction.asymptoteSlip, w->sidewaysFriction.asymptoteValue,
+             w->forceAppPointDistance};
     };
     keep(frontWheelCollider.get(), frontStart_);
     keep(rearWheelCollider.get(), rearStart_);
@@ -40,7 +42,9 @@ void VehicleController::Start() {
     if (driftEngineTorque <= 0) driftEngineTorque = defaultEngineTorque * 1.5f;
 }
 
-bool VehicleController::DrivingBlocked() const { return TheManager::menu; }
+bool VehicleController::DrivingBlocked() const {
+    return TheManager::menu;
+}
 
 void VehicleController::KeepUpright(float) {
     // Upright at rest, up to 41 degrees into a full turn at 200 km/h; the roll never comes from physics.
@@ -53,7 +57,8 @@ void VehicleController::BeforeDrive(float dt) {
     SurfaceEffects();
     CarCollision* collision = TheManager::carCollision.get();
     if (!collision) collision = GetComponent<CarCollision>();
-    bool grounded = collision ? collision->grounded : (frontWheelCollider->isGrounded() && rearWheelCollider->isGrounded());
+    bool grounded = collision ? collision->grounded
+                              : (frontWheelCollider->isGrounded() && rearWheelCollider->isGrounded());
     if (!grounded)
         InAirSteadying(dt);
     else if (!TheManager::dontApplyDownforce)
@@ -76,7 +81,8 @@ void VehicleController::SurfaceEffects() {
     Rigidbody* rb = rigid();
     bool rough = offroadValue > 0 || sandValue > 0;
     float ability = TheManager::currentOffroadAbility > 0 ? TheManager::currentOffroadAbility : 1;
-    rb->drag = rough ? TheManager::defaultRigidDrag + (offroadValue / 7) / ability : TheManager::defaultRigidDrag;
+    rb->drag =
+        rough ? TheManager::defaultRigidDrag + (offroadValue / 7) / ability : TheManager::defaultRigidDrag;
     if (AudioSource* sound = TheManager::offroadAudioSource.get()) {
         sound->gameObject()->SetActive(rough);
         if (rough) sound->volume = Clamp(speed / 50, 0.0f, 1.0f) * offroadValue;

@@ -4,8 +4,8 @@
 // air, turns the front assembly and the needles, colours the gear indicator and runs nitrous and turbo.
 #pragma once
 
-#include "kits/vehicle/MotorcycleController.h"
 #include "engine/core/Color.h"
+#include "kits/vehicle/MotorcycleController.h"
 
 #include <functional>
 #include <memory>
@@ -48,7 +48,7 @@ public:
     engine::Ref<engine::GameObject> gearTriangle;
     engine::Color gearTriangleColor = engine::Color::white();
     engine::Color gearTriangleShiftingColor{1, 0.55f, 0, 1};
-    engine::Ref<engine::GameObject> nitrousEffect;            // shown while boosting
+    engine::Ref<engine::GameObject> nitrousEffect; // shown while boosting
     engine::Ref<engine::AudioSource> nosSound, nosLoopSound, turboSound, blowOffSound;
     std::vector<std::shared_ptr<engine::AudioClip>> blowOffClips;
     engine::Ref<engine::GameObject> offroadDust;

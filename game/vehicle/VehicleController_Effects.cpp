@@ -74,8 +74,9 @@ void VehicleController::PlayBlowOff(bool firstClip) {
         if (firstClip || TheManager::currentTurboLevel <= 1)
             blowOffSound->clip = blowOffClips.front();
         else if (TheManager::currentTurboLevel >= 2 && engineRPM > 4000)
-            blowOffSound->clip = currentGear <= 1 ? blowOffClips.front()
-                                                  : blowOffClips[Random::Range(0, static_cast<int>(blowOffClips.size()))];
+            blowOffSound->clip = currentGear <= 1
+                                     ? blowOffClips.front()
+                                     : blowOffClips[Random::Range(0, static_cast<int>(blowOffClips.size()))];
     }
     blowOffSound->Play();
     blowTime = 0;

@@ -87,7 +87,8 @@ void VehicleController::SuspensionPivots() {
 
 void VehicleController::FirstPersonView(float dt) {
     if (!firstPersonCamera) return;
-    firstPersonLean = MoveTowards(firstPersonLean, -wantedRot, std::abs(-wantedRot - firstPersonLean) * Clamp01(4 * dt));
+    firstPersonLean =
+        MoveTowards(firstPersonLean, -wantedRot, std::abs(-wantedRot - firstPersonLean) * Clamp01(4 * dt));
     firstPersonCamera->SetLocalEulerAngles({std::abs(firstPersonLean) / 10, 0, firstPersonLean});
 }
 
@@ -103,8 +104,7 @@ void VehicleController::FrontAssemblyAndNeedles() {
 }
 
 void VehicleController::BrakingPush() {
-    if (brakeInput > 0.5f && direction == 1 && rigid())
-        rigid()->AddRelativeForce({0, 0, -20 * speed});
+    if (brakeInput > 0.5f && direction == 1 && rigid()) rigid()->AddRelativeForce({0, 0, -20 * speed});
 }
 
 } // namespace game

@@ -26,7 +26,9 @@ float EngineTorqueCurve::Evaluate(float x) const {
     return Lerp(1.0f, atMaximum, (x - peakAt) / std::max(1e-3f, 1 - peakAt));
 }
 
-Rigidbody* MotorcycleController::rigid() const { return GetComponent<Rigidbody>(); }
+Rigidbody* MotorcycleController::rigid() const {
+    return GetComponent<Rigidbody>();
+}
 
 void MotorcycleController::Awake() {
     if (gearRatios.empty()) gearRatios = {1};
@@ -93,7 +95,8 @@ void MotorcycleController::Engine(float dt, float torque) {
         float limit = maxspeed;
         if (direction == 1) {
             float boost = 1 + (useTurbo ? turboBoost / 100.0f : 0);
-            drive = torque * torqueCurve.Evaluate(rpmFraction) * gasInput * (ratio / ratio0) * finalDrive * boost;
+            drive =
+                torque * torqueCurve.Evaluate(rpmFraction) * gasInput * (ratio / ratio0) * finalDrive * boost;
         } else {
             drive = -torque * reverseTorque * brakeInput;
             limit = maxReverseSpeed;
@@ -246,10 +249,13 @@ void MotorcycleController::SetRoll(float degrees) {
     rb->SetAngularVelocity(w - f * glm::dot(w, f));
     // The wheels keep their suspension vertical under the leaning body.
     for (WheelCollider* wheel : {frontWheelCollider.get(), rearWheelCollider.get()})
-        if (wheel && wheel->transform()->parent() == transform()) wheel->transform()->localRotation = Euler(0, 0, -degrees);
+        if (wheel && wheel->transform()->parent() == transform())
+            wheel->transform()->localRotation = Euler(0, 0, -degrees);
 }
 
-void MotorcycleController::KeepUpright(float) { SetRoll(0); }
+void MotorcycleController::KeepUpright(float) {
+    SetRoll(0);
+}
 
 void MotorcycleController::Update() {
     float dt = Time::deltaTime;

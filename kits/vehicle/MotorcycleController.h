@@ -35,14 +35,14 @@ public:
     engine::Ref<engine::GameObject> chassis;
     engine::Ref<engine::WheelCollider> frontWheelCollider, rearWheelCollider;
     engine::Ref<engine::Transform> frontWheelModel, rearWheelModel; // visual wheels
-    engine::Ref<engine::Transform> COM;                               // centre-of-mass marker
+    engine::Ref<engine::Transform> COM;                             // centre-of-mass marker
     engine::Ref<engine::AudioSource> engineSound;
     std::shared_ptr<engine::Material> skidMaterial;
 
     // Inputs the game writes.
     float gasInput = 0, brakeInput = 0, handbrakeInput = 0; // 0..1
-    float steerInput = 0;                                    // -1..1
-    float boostInput = 1;                                    // 1 idle, 2 boosting
+    float steerInput = 0;                                   // -1..1
+    float boostInput = 1;                                   // 1 idle, 2 boosting
     bool canControl = true;
     bool ABS = true, ESP = true, TCS = true;
     bool automaticGear = true;
@@ -64,10 +64,10 @@ public:
     // Brakes and steering.
     float brakeTorque = 3000;
     float frontBrakeShare = 0.65f;
-    float steerAngle = 32;           // degrees at rest
-    float highspeedsteerAngle = 6;   // degrees at and above highspeedsteerAngleAtspeed
+    float steerAngle = 32;         // degrees at rest
+    float highspeedsteerAngle = 6; // degrees at and above highspeedsteerAngleAtspeed
     float highspeedsteerAngleAtspeed = 130;
-    float steerHelperStrength = 0.5f;  // 0..1: how much the velocity follows the heading
+    float steerHelperStrength = 0.5f; // 0..1: how much the velocity follows the heading
     float tractionHelperStrength = 0.3f;
     bool steeringHelper = true, tractionHelper = true;
 
@@ -83,14 +83,14 @@ public:
     float minEngineSoundPitch = 0.7f, maxEngineSoundPitch = 1.6f;
 
     // Damage.
-    float damage = 0;               // 0 new .. 1 wrecked
+    float damage = 0;                // 0 new .. 1 wrecked
     float damageSensitivity = 0.02f; // per m/s of impact above 4 m/s
 
     // Read by the game.
-    float speed = 0;       // km/h
+    float speed = 0; // km/h
     float engineRPM = 0;
     int currentGear = 0;
-    int direction = 1;     // 1 forward, -1 reverse
+    int direction = 1; // 1 forward, -1 reverse
     bool isDrifting = false;
     bool changingGear = false;
     bool isBoosting = false;
@@ -113,14 +113,14 @@ public:
 
 protected:
     // Hook points, in the order a fixed step runs them.
-    virtual bool DrivingBlocked() const { return false; }    // no input, no engine while true
-    virtual void KeepUpright(float dt);                       // every step; default: hold the roll at 0
-    virtual void BeforeDrive(float) {}                        // after speed is known, before the engine
+    virtual bool DrivingBlocked() const { return false; } // no input, no engine while true
+    virtual void KeepUpright(float dt);                   // every step; default: hold the roll at 0
+    virtual void BeforeDrive(float) {}                    // after speed is known, before the engine
     virtual float TorqueForStep(float torque) { return torque; }
-    virtual void UpdateNitrous(float dt);                     // default: boost while asked and there is nitrous
-    virtual void UpdateTurbo(float dt);                       // default: pressure follows the throttle
-    virtual void AfterDrive(float) {}                         // after the wheels got their torques
-    virtual void FrameHook(float) {}                          // each frame, after the visuals
+    virtual void UpdateNitrous(float dt); // default: boost while asked and there is nitrous
+    virtual void UpdateTurbo(float dt);   // default: pressure follows the throttle
+    virtual void AfterDrive(float) {}     // after the wheels got their torques
+    virtual void FrameHook(float) {}      // each frame, after the visuals
     virtual void OnGearChangeStarted() {}
     virtual void OnGearChangeFinished() {}
     // Sets the roll of the body (degrees), keeping pitch and yaw; the wheels stay vertical.
@@ -139,8 +139,8 @@ private:
 
     float lastYaw_ = 0;
     float rearSlip_ = 0;
-    float tcs_ = 1;     // traction control's share of the drive
-    float wheelie_ = 1; // and wheelie control's
+    float tcs_ = 1;                    // traction control's share of the drive
+    float wheelie_ = 1;                // and wheelie control's
     float absFront_ = 1, absRear_ = 1; // anti-lock shares of the brakes
     float frontSpin_ = 0, rearSpin_ = 0;
     engine::RoutineHandle gearRoutine_;

@@ -2,11 +2,11 @@
 // step behind. Third person damps the swing in yaw and the distance, not the height, so jumps read well.
 #include "kits/vehicle/VehicleCamera.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "kits/vehicle/MotorcycleController.h"
 
 #include <cmath>
@@ -22,14 +22,19 @@ void VehicleCamera::Awake() {
     }
 }
 
-Transform* VehicleCamera::pivot() const { return transform()->Find("Pivot"); }
-Camera* VehicleCamera::camera() const { return gameObject()->GetComponentInChildren<Camera>(true); }
+Transform* VehicleCamera::pivot() const {
+    return transform()->Find("Pivot");
+}
+Camera* VehicleCamera::camera() const {
+    return gameObject()->GetComponentInChildren<Camera>(true);
+}
 
 void VehicleCamera::SetTarget(GameObject* target) {
     playerCar = target ? target->transform() : nullptr;
     if (playerCar) {
         yaw_ = playerCar->eulerAngles().y;
-        transform()->SetPosition(playerCar->position() - playerCar->forward() * TPSDistance + vec3(0, TPSHeight, 0));
+        transform()->SetPosition(playerCar->position() - playerCar->forward() * TPSDistance +
+                                 vec3(0, TPSHeight, 0));
     }
 }
 
@@ -57,10 +62,18 @@ void VehicleCamera::LateUpdate() {
     if (!playerCar) return;
     float dt = Time::deltaTime;
     switch (cameraMode) {
-    case CameraMode::ThirdPerson: ThirdPerson(dt); break;
-    case CameraMode::FirstPerson: Mounted(firstPersonMount.get(), FPSFOV); break;
-    case CameraMode::Wheel: Mounted(wheelMount.get(), FPSFOV); break;
-    case CameraMode::Orbit: Orbit(); break;
+    case CameraMode::ThirdPerson:
+        ThirdPerson(dt);
+        break;
+    case CameraMode::FirstPerson:
+        Mounted(firstPersonMount.get(), FPSFOV);
+        break;
+    case CameraMode::Wheel:
+        Mounted(wheelMount.get(), FPSFOV);
+        break;
+    case CameraMode::Orbit:
+        Orbit();
+        break;
     }
 }
 

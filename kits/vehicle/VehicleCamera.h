@@ -19,23 +19,23 @@ enum class CameraMode { ThirdPerson, FirstPerson, Wheel, Orbit };
 
 class VehicleCamera : public engine::Behaviour {
 public:
-    engine::Ref<engine::Transform> playerCar;   // the object followed (the vehicle's "c" child)
+    engine::Ref<engine::Transform> playerCar; // the object followed (the vehicle's "c" child)
     CameraMode cameraMode = CameraMode::ThirdPerson;
     float TPSDistance = 6, TPSHeight = 2;
     float TPSMinimumFOV = 55, TPSMaximumFOV = 72;
-    float TPSFOVAtSpeed = 180;           // km/h where the field of view reaches its maximum
-    float TPSRotationDamping = 3.5f;     // how fast the rig swings in behind
-    float TPSTiltMaximum = 6;            // degrees the view tilts with the lean
+    float TPSFOVAtSpeed = 180;       // km/h where the field of view reaches its maximum
+    float TPSRotationDamping = 3.5f; // how fast the rig swings in behind
+    float TPSTiltMaximum = 6;        // degrees the view tilts with the lean
     engine::Ref<engine::Transform> firstPersonMount, wheelMount;
     float FPSFOV = 65;
     float orbitDistance = 6, orbitHeight = 1.2f;
-    float orbitX = 0, orbitY = 12;       // degrees around and above the target
-    float orbitSpeed = 0.25f;            // degrees per interface unit dragged
-    bool grounded = true;                // the vehicle stands on both wheels
+    float orbitX = 0, orbitY = 12; // degrees around and above the target
+    float orbitSpeed = 0.25f;      // degrees per interface unit dragged
+    bool grounded = true;          // the vehicle stands on both wheels
     bool useShake = true;
 
     void SetTarget(engine::GameObject* target);
-    void ChangeCamera();                   // the next mode in order
+    void ChangeCamera(); // the next mode in order
     void SetMode(CameraMode mode) { cameraMode = mode; }
     // Turns the orbit by a drag; the game feeds it from its interface.
     void OrbitDrag(float dx, float dy);

@@ -52,9 +52,12 @@ TEST_F(ContentValidation, EveryTemplateAndAssetLoads) {
             if (doc.is_object() && doc.contains("asset")) {
                 std::string kind = doc["asset"].get<std::string>();
                 std::shared_ptr<Asset> a;
-                if (kind == "Material") a = Resources::Load<Material>(path);
-                else if (kind == "PhysicMaterial") a = Resources::Load<PhysicMaterial>(path);
-                else a = Resources::Load<TextAsset>(path);
+                if (kind == "Material")
+                    a = Resources::Load<Material>(path);
+                else if (kind == "PhysicMaterial")
+                    a = Resources::Load<PhysicMaterial>(path);
+                else
+                    a = Resources::Load<TextAsset>(path);
                 EXPECT_TRUE(a);
             } else {
                 auto prefab = Resources::Load<Prefab>(path);
@@ -76,7 +79,8 @@ TEST_F(ContentValidation, EverySceneBuilds) {
         std::vector<GameObject*> roots;
         std::string error;
         EXPECT_TRUE(BuildScene(path, roots, error)) << error;
-        for (GameObject* g : roots) Scene::Current().AbandonConstruction(g);
+        for (GameObject* g : roots)
+            Scene::Current().AbandonConstruction(g);
     }
 }
 

@@ -56,6 +56,8 @@ template <class Controller> Controller* BuildBikeRig(engine::vec3 at, float drag
     return c;
 }
 
-inline void RunSeconds(float s) { engine::FrameLoop::RunFrames(static_cast<int>(s / 0.02f + 0.5f)); }
+inline void RunSeconds(float s) {
+    engine::FrameLoop::RunFrames(static_cast<int>(s / 0.02f + 0.5f));
+}
 
 } // namespace testsupport

@@ -42,7 +42,9 @@ void HeadlessFixture::LoadScene(const std::string& name) {
     FrameLoop::RunFrame(); // Start, then the first Update
 }
 
-void HeadlessFixture::Frames(int count) { FrameLoop::RunFrames(count); }
+void HeadlessFixture::Frames(int count) {
+    FrameLoop::RunFrames(count);
+}
 
 void HeadlessFixture::Seconds(double realSeconds) {
     FrameLoop::RunFrames(static_cast<int>(realSeconds / frameSeconds + 0.5));

@@ -83,8 +83,8 @@ const GlMesh* GlMeshCache::Get(Mesh& mesh) {
     glGenBuffers(1, &e.gl.ibo);
     glBindVertexArray(e.gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, e.gl.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlMeshVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlMeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     SetUpMeshVertexAttributes();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gl.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),

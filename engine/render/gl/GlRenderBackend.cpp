@@ -148,7 +148,8 @@ void GlRenderBackend::RenderFrame() {
     // interface: the fill work of a software renderer falls with the pixel count.
     float scale = std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
     if (QualitySettings::autoRenderScale && scale > RenderScale::kMinimum) {
-        float target = 1.0f / static_cast<float>(Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
+        float target =
+            1.0f / static_cast<float>(Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
         scale = autoScale_.Update(Time::unscaledDeltaTime, target, scale);
     }
     int sw = std::max(1, static_cast<int>(std::lround(width_ * scale)));

@@ -85,12 +85,14 @@ TEST_F(MotoWindowBinary, ThePlayersControlsFileRemapsTheRideAndABadOneKeepsTheDe
     const fs::path config = dir / "config";
     fs::create_directories(config / "moto");
     auto gasAfter = [&](const char* key) {
-        Outcome o = Run({"--memory-save", "--width", "640", "--height", "360", "--scene", "TestTrack", "--script", "-"},
-                        std::string("key down ") + key + "\nframes 3\nget TheManager vehicleController.gasInput\n" +
-                            "call Application Quit\n",
-                        display.name(), config.string());
+        Outcome o = Run(
+            {"--memory-save", "--width", "640", "--height", "360", "--scene", "TestTrack", "--script", "-"},
+            std::string("key down ") + key + "\nframes 3\nget TheManager vehicleController.gasInput\n" +
+                "call Application Quit\n",
+            display.name(), config.string());
         EXPECT_EQ(o.code, 0) << o.err;
-        bool full = o.out.find("\"value\":1.0}") != std::string::npos || o.out.find("\"value\":1}") != std::string::npos;
+        bool full = o.out.find("\"value\":1.0}") != std::string::npos ||
+                    o.out.find("\"value\":1}") != std::string::npos;
         return std::make_pair(full, o.err);
     };
     std::ofstream(config / "moto" / "input.json") << R"({ // J for gas

@@ -113,7 +113,8 @@ TEST_F(RenderDemoWindowTest, AReducedRenderScaleFillsTheWindowAndKeepsTheInterfa
     ASSERT_EQ(half.height, full.height);
     // The scene is stretched over the whole window: the red box and the sky where they were.
     EXPECT_LT(Distance(Patch(half, 630, 350, 650, 370).mean, Patch(full, 630, 350, 650, 370).mean), 0.08f);
-    EXPECT_LT(Distance(Patch(half, 1096, 686, 1104, 694).mean, Patch(full, 1096, 686, 1104, 694).mean), 0.05f);
+    EXPECT_LT(Distance(Patch(half, 1096, 686, 1104, 694).mean, Patch(full, 1096, 686, 1104, 694).mean),
+              0.05f);
     // The interface is drawn at full size on top: the title's strokes as bright as before.
     Rect title = ScreenRectOf("/UI Root/Menu/Title");
     int sharp = CountNear(full, title, Color::white(), 0.25f);

@@ -2,9 +2,9 @@
 // disabled button refusing, drags of the slider and of the cards, and the widget members of `object`.
 #include "tests/engine/ui/UiFixture.h"
 
+#include "app/hooks/UiConsoleHooks.h"
 #include "engine/console/Console.h"
 #include "engine/console/ScriptRunner.h"
-#include "app/hooks/UiConsoleHooks.h"
 
 #include <nlohmann/json.hpp>
 

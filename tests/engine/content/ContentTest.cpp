@@ -173,7 +173,8 @@ TEST_F(Content, UnloadUnusedAssetsKeepsWhatObjectsHold) {
     Resources::UnloadUnusedAssets();
     EXPECT_TRUE(bike->GetComponent<Part>()); // still fine
     auto red = Resources::Load<Material>("Mats/Red");
-    EXPECT_EQ(red.get(), bike->transform()->Find("Front")->gameObject()->GetComponent<Part>()->material.get());
+    EXPECT_EQ(red.get(),
+              bike->transform()->Find("Front")->gameObject()->GetComponent<Part>()->material.get());
     Scene::Current().DestroyImmediate(bike);
     red.reset();
     Resources::UnloadUnusedAssets();
@@ -187,20 +188,34 @@ TEST_F(Content, EveryKindOfErrorNamesFileAndPointer) {
         std::string expected; // after "<file>: "
     } cases[] = {
         {"bad JSON", R"({ "name": )", "not valid JSON"},
-        {"unknown type", R"({ "components": [ { "type": "Nope" } ] })", "/components/0/type: unknown component type \"Nope\""},
-        {"unknown field", R"({ "components": [ { "type": "Part", "sped": 1 } ] })", "/components/0/sped: unknown field of Part"},
-        {"wrong kind", R"({ "components": [ { "type": "Part", "speed": "fast" } ] })", "/components/0/speed: expected a number"},
-        {"whole number", R"({ "components": [ { "type": "Part", "count": 1.5 } ] })", "/components/0/count: expected a whole number"},
-        {"enum", R"({ "components": [ { "type": "Part", "mode": "Medium" } ] })", "/components/0/mode: expected one of Mode (Slow, Fast)"},
-        {"vector size", R"({ "components": [ { "type": "Part", "offset": [1, 2] } ] })", "/components/0/offset: expected an array of 3 numbers"},
-        {"reference", R"({ "components": [ { "type": "Part", "hub": "Body/Fork" } ] })", "/components/0/hub: no object \"Body/Fork\""},
-        {"component reference", R"({ "children": [ { "name": "A" } ], "components": [ { "type": "Part", "peer": "A" } ] })", "/components/0/peer: no Part on \"A\""},
-        {"array element", R"({ "components": [ { "type": "Part", "links": ["."," Nope"] } ] })", "/components/0/links/1: no object \" Nope\""},
-        {"asset", R"({ "components": [ { "type": "Part", "material": "Mats/None" } ] })", "/components/0/material: no Material \"Mats/None\""},
-        {"nested struct", R"({ "components": [ { "type": "Part", "curve": { "slope": 1 } } ] })", "/components/0/curve/slope: unknown field of Curve"},
-        {"template", R"({ "children": [ { "template": "Parts/Gone" } ] })", "/children/0/template: no template \"Parts/Gone\""},
+        {"unknown type", R"({ "components": [ { "type": "Nope" } ] })",
+         "/components/0/type: unknown component type \"Nope\""},
+        {"unknown field", R"({ "components": [ { "type": "Part", "sped": 1 } ] })",
+         "/components/0/sped: unknown field of Part"},
+        {"wrong kind", R"({ "components": [ { "type": "Part", "speed": "fast" } ] })",
+         "/components/0/speed: expected a number"},
+        {"whole number", R"({ "components": [ { "type": "Part", "count": 1.5 } ] })",
+         "/components/0/count: expected a whole number"},
+        {"enum", R"({ "components": [ { "type": "Part", "mode": "Medium" } ] })",
+         "/components/0/mode: expected one of Mode (Slow, Fast)"},
+        {"vector size", R"({ "components": [ { "type": "Part", "offset": [1, 2] } ] })",
+         "/components/0/offset: expected an array of 3 numbers"},
+        {"reference", R"({ "components": [ { "type": "Part", "hub": "Body/Fork" } ] })",
+         "/components/0/hub: no object \"Body/Fork\""},
+        {"component reference",
+         R"({ "children": [ { "name": "A" } ], "components": [ { "type": "Part", "peer": "A" } ] })",
+         "/components/0/peer: no Part on \"A\""},
+        {"array element", R"({ "components": [ { "type": "Part", "links": ["."," Nope"] } ] })",
+         "/components/0/links/1: no object \" Nope\""},
+        {"asset", R"({ "components": [ { "type": "Part", "material": "Mats/None" } ] })",
+         "/components/0/material: no Material \"Mats/None\""},
+        {"nested struct", R"({ "components": [ { "type": "Part", "curve": { "slope": 1 } } ] })",
+         "/components/0/curve/slope: unknown field of Curve"},
+        {"template", R"({ "children": [ { "template": "Parts/Gone" } ] })",
+         "/children/0/template: no template \"Parts/Gone\""},
         {"object key", R"({ "nmae": "x" })", "/nmae: unknown key of an object"},
-        {"self nesting", R"({ "children": [ { "template": "T" } ] })", "/children/0/template: template \"T\" contains itself"},
+        {"self nesting", R"({ "children": [ { "template": "T" } ] })",
+         "/children/0/template: template \"T\" contains itself"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,14 +237,18 @@ TEST_F(Content, ErrorInsideANestedTemplateNamesThatFile) {
 }
 
 TEST_F(Content, SceneLoadsAtEndOfFrameAndABadSceneKeepsTheOldOne) {
-    Write("Scenes/One.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "Part", "hub": "/B" } ] }, { "name": "B" } ] })");
-    Write("Scenes/Bad.json", R"({ "objects": [ { "name": "C", "components": [ { "type": "Part", "hub": "/Nowhere" } ] } ] })");
+    Write(
+        "Scenes/One.json",
+        R"({ "objects": [ { "name": "A", "components": [ { "type": "Part", "hub": "/B" } ] }, { "name": "B" } ] })");
+    Write("Scenes/Bad.json",
+          R"({ "objects": [ { "name": "C", "components": [ { "type": "Part", "hub": "/Nowhere" } ] } ] })");
     SceneManager::LoadScene("One");
     EXPECT_EQ(GameObject::Find("A"), nullptr);
     FrameLoop::RunFrame();
     GameObject* a = GameObject::Find("A");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->GetComponent<Part>()->hub.get(), GameObject::Find("B")) << "absolute paths reach other roots";
+    EXPECT_EQ(a->GetComponent<Part>()->hub.get(), GameObject::Find("B"))
+        << "absolute paths reach other roots";
     EXPECT_EQ(SceneManager::activeSceneName(), "One");
 
     SceneManager::LoadScene("Bad");

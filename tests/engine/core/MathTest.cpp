@@ -20,9 +20,9 @@ TEST(Math, EulerAppliesZThenXThenY) {
     struct Case {
         vec3 euler, in, out;
     } cases[] = {
-        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // yaw turns forward to the right
-        {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},  // positive pitch puts the nose down
-        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // positive roll lifts the right side
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},  // yaw turns forward to the right
+        {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}}, // positive pitch puts the nose down
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},  // positive roll lifts the right side
         // Z first, then X, then Y: roll the right axis up, pitch leaves it, yaw 90 keeps it up.
         {{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
         {{90, 90, 0}, {0, 0, 1}, {0, -1, 0}},
@@ -38,7 +38,7 @@ TEST(Math, EulerAppliesZThenXThenY) {
 }
 
 TEST(Math, EulerAnglesRoundTripInto0To360) {
-    vec3 cases[] = {{0, 0, 0},     {10, 20, 30},  {-10, -20, -30}, {80, 359, 1},
+    vec3 cases[] = {{0, 0, 0},      {10, 20, 30}, {-10, -20, -30}, {80, 359, 1},
                     {45, 180, 270}, {0, 360, 0},  {-45, 90, 0},    {89.9f, 10, 20}};
     for (vec3 e : cases) {
         SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
@@ -75,9 +75,10 @@ TEST(Math, RoundHalfEven) {
     struct Case {
         double in;
         int32_t out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {7.5, 8}, {-0.5, 0},
+    } cases[] = {{0.5, 0},    {1.5, 2},    {2.5, 2},   {-2.5, -2},     {7.5, 8}, {-0.5, 0},
                  {2.4999, 2}, {2.5001, 3}, {-1.5, -2}, {1234.5, 1234}, {0.0, 0}};
-    for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+    for (auto c : cases)
+        EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
     EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
     EXPECT_EQ(RoundHalfEven(1e12), INT32_MAX);
     EXPECT_EQ(RoundHalfEven(-1e12), INT32_MIN);
@@ -89,8 +90,15 @@ TEST(Math, FormatGrouped) {
     struct Case {
         int64_t in;
         const char* out;
-    } cases[] = {{0, "0"},          {7, "7"},           {999, "999"},        {1000, "1,000"},
-                 {1234567, "1,234,567"}, {-1234, "-1,234"}, {-999, "-999"},  {100000, "100,000"},
+    } cases[] = {{0, "0"},
+                 {7, "7"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {1234567, "1,234,567"},
+                 {-1234, "-1,234"},
+                 {-999, "-999"},
+                 {100000, "100,000"},
                  {INT64_MIN, "-9,223,372,036,854,775,808"}};
-    for (auto c : cases) EXPECT_EQ(FormatGrouped(c.in), c.out) << c.in;
+    for (auto c : cases)
+        EXPECT_EQ(FormatGrouped(c.in), c.out) << c.in;
 }

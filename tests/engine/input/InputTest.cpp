@@ -1,10 +1,10 @@
 // The frame's input state from queued device events: keys, touches, mouse as touch, gamepads,
 // acceleration, named controls, and the poll at the start of each frame.
 #include "engine/input/Input.h"
-#include "tests/engine/input/TestControls.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "tests/engine/input/TestControls.h"
 
 #include <gtest/gtest.h>
 

@@ -39,7 +39,8 @@ TEST(RenderScale, FollowsWhatTheRendererCanAfford) {
     EXPECT_FLOAT_EQ(r.value(), RenderScale::kMinimum);
 
     // Fast again: back up, but not past the scale the settings allow.
-    RunFrames(r, 60, [](float) { return kTarget; }, 0.8f);
+    RunFrames(
+        r, 60, [](float) { return kTarget; }, 0.8f);
     EXPECT_FLOAT_EQ(r.value(), 0.8f);
     RunFrames(r, 60, [](float) { return kTarget; });
     EXPECT_FLOAT_EQ(r.value(), 1);

@@ -8,8 +8,8 @@
 #include "game/state/CarCatalogue.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
-#include "tests/support/BikeRig.h"
 #include "tests/game/vehicle/RideFixture.h"
+#include "tests/support/BikeRig.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,7 +30,8 @@ TEST_F(BikePace, MoreTorqueIsQuickerToAHundredAndEveryBikeReachesItsTopSpeed) {
         SCOPED_TRACE(id);
         Ride(id);
         // A 12 km road beside the track, in tiles.
-        for (int i = -1; i < 60; ++i) testsupport::GroundBox({3000, -0.5f, i * 200.0f}, {200, 1, 200});
+        for (int i = -1; i < 60; ++i)
+            testsupport::GroundBox({3000, -0.5f, i * 200.0f}, {200, 1, 200});
         game::VehicleController* c = TheManager::vehicleController.get();
         ASSERT_TRUE(c);
         TheManager::carObject->transform()->SetPosition({3000, 0.1f, 0});

@@ -59,7 +59,8 @@ TEST_F(RampFlight, LandsWhereAPointMassFromTheLipWouldAndStaysDown) {
             vec3 p = rb->worldCenterOfMass();
             if (p.z < lip.z - 20) rideHeight = p.y;
             // The centre of mass's height above the ramp's surface, on its straight run.
-            if (p.z > lip.z - 3 && p.z < lip.z - 2) heightOnRamp = (p.y - lip.y + (lip.z - p.z) * std::tan(slope)) * std::cos(slope);
+            if (p.z > lip.z - 3 && p.z < lip.z - 2)
+                heightOnRamp = (p.y - lip.y + (lip.z - p.z) * std::tan(slope)) * std::cos(slope);
             if (lipSpeed == 0 && p.z >= lip.z) lipSpeed = glm::length(rb->velocity());
             bool air = Airborne(c);
             if (air && !wasAirborne) ++takeOffs;
@@ -82,7 +83,8 @@ TEST_F(RampFlight, LandsWhereAPointMassFromTheLipWouldAndStaysDown) {
         float body = landedZ - from, point = p.z - from;
         EXPECT_NEAR(body, point, 0.05f * point) << "body " << body << " m, point mass " << point << " m";
         EXPECT_EQ(takeOffs, 1) << "no bounce back into the air after landing";
-        EXPECT_GT(TheManager::carObject->transform()->up().y, std::cos(glm::radians(10.0f))) << "rides on upright";
+        EXPECT_GT(TheManager::carObject->transform()->up().y, std::cos(glm::radians(10.0f)))
+            << "rides on upright";
         RecordProperty(std::string("rampFlightOverPointMass") + id, std::to_string(body / point));
     }
 }

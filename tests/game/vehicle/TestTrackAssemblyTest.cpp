@@ -16,14 +16,14 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
-#include "game/vehicle/BikeAnimation.h"
 #include "game/state/CarCatalogue.h"
-#include "game/vehicle/CarKeeper.h"
-#include "game/vehicle/FrontLens.h"
-#include "game/vehicle/HandIK.h"
 #include "game/state/SavedValues.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
+#include "game/vehicle/BikeAnimation.h"
+#include "game/vehicle/CarKeeper.h"
+#include "game/vehicle/FrontLens.h"
+#include "game/vehicle/HandIK.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 #include "tests/game/vehicle/RideFixture.h"
@@ -55,9 +55,11 @@ TEST_F(TestTrackAssembly, EveryBikeStandsOnBothWheelsAndRides) {
         EXPECT_TRUE(rider && rider->upperBody && rider->head) << id;
         auto arms = TheManager::carObject->GetComponentsInChildren<game::HandIK>();
         EXPECT_EQ(arms.size(), 2u) << id;
-        for (game::HandIK* arm : arms) EXPECT_TRUE(arm->upperArm && arm->foreArm && arm->hand && arm->target) << id;
+        for (game::HandIK* arm : arms)
+            EXPECT_TRUE(arm->upperArm && arm->foreArm && arm->hand && arm->target) << id;
         for (int i = 0; i < 2; ++i)
-            EXPECT_TRUE(TheManager::scp->tiresFirst[i] && TheManager::scp->rimsFirst[i]) << id << " wheel " << i;
+            EXPECT_TRUE(TheManager::scp->tiresFirst[i] && TheManager::scp->rimsFirst[i])
+                << id << " wheel " << i;
         Seconds(2);
         vec3 rest = TheManager::carObject->transform()->position();
         Seconds(3);
@@ -84,7 +86,8 @@ TEST_F(TestTrackAssembly, AParkedBikeStaysPutAndUpright) {
         Seconds(2);
         vec3 rest = TheManager::carObject->transform()->position();
         Seconds(10);
-        EXPECT_LT(glm::length(TheManager::carObject->transform()->position() - rest), 0.01f) << id << " in 10 s";
+        EXPECT_LT(glm::length(TheManager::carObject->transform()->position() - rest), 0.01f)
+            << id << " in 10 s";
         EXPECT_GT(TheManager::carObject->transform()->up().y, std::cos(glm::radians(1.0f))) << id;
     }
 }
@@ -282,7 +285,8 @@ TEST_F(TestTrackAssembly, RiderKeepsHoldOfTheBarAndLeansIntoTheTurn) {
     bike()->gasInput = 0.3f;
     bike()->steerInput = 1;
     Seconds(1.5);
-    float bar = std::abs(DeltaAngle(0, TheManager::carKeeper->frontSteerParent->transform()->localEulerAngles().y));
+    float bar =
+        std::abs(DeltaAngle(0, TheManager::carKeeper->frontSteerParent->transform()->localEulerAngles().y));
     EXPECT_GT(bar, 5) << "the bar turned";
     EXPECT_LT(gripGap(), 0.01f) << "hands followed the bar";
     EXPECT_NEAR(upperArmLength(), upperArm, 0.002f) << "the arm kept its length";

@@ -8,8 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/vehicle/CarCollision.h"
 #include "game/state/TheManager.h"
+#include "game/vehicle/CarCollision.h"
 #include "game/vehicle/VehicleController.h"
 #include "tests/support/BikeRig.h"
 
@@ -111,7 +111,8 @@ TEST_F(VehicleHooks, OffRoadDragFollowsTheOffRoadAbility) {
         TheManager::currentOffroadAbility = c.ability;
         bike->offroadValue = 0.5f;
         FrameLoop::RunFrame();
-        EXPECT_NEAR(bike->rigid()->drag, TheManager::defaultRigidDrag + c.extra, 1e-4f) << "ability " << c.ability;
+        EXPECT_NEAR(bike->rigid()->drag, TheManager::defaultRigidDrag + c.extra, 1e-4f)
+            << "ability " << c.ability;
     }
     bike->offroadValue = 0;
     FrameLoop::RunFrame();
@@ -167,7 +168,8 @@ TEST_F(VehicleHooks, NitrousEndsBelowThreeAndRefillsIn500Seconds) {
     bike->boostInput = 2;
     FrameLoop::RunFrame(); // 4 - 0.2 = 3.8
     EXPECT_TRUE(bike->isBoosting);
-    for (int i = 0; i < 10 && bike->isBoosting; ++i) FrameLoop::RunFrame();
+    for (int i = 0; i < 10 && bike->isBoosting; ++i)
+        FrameLoop::RunFrame();
     EXPECT_FALSE(bike->isBoosting) << "a tank below 3 ends the boost";
     EXPECT_LE(bike->NoS, 3.0f);
     EXPECT_GT(bike->NoS, 2.7f);
@@ -219,10 +221,10 @@ TEST_F(VehicleHooks, CrashReportFiresOnceAndRearmsAboveMinusFour) {
     step(20);
     step(14); // -6: fires again, since the rise to 20 re-armed it
     EXPECT_EQ(crashes.size(), 2u);
-    step(8);  // -6 again, right after a crash: disarmed
+    step(8); // -6 again, right after a crash: disarmed
     EXPECT_EQ(crashes.size(), 2u);
-    step(7);  // -1 re-arms
-    step(0);  // -7
+    step(7); // -1 re-arms
+    step(0); // -7
     EXPECT_EQ(crashes.size(), 3u);
 }
 

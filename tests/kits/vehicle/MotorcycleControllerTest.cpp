@@ -1,12 +1,12 @@
 // The motorcycle controller on a built-in rig: standing still, accelerating to its top speed with more
 // torque giving more pace, braking within the tyres' limit, steering and gears.
+#include "kits/vehicle/MotorcycleController.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "kits/vehicle/MotorcycleController.h"
 #include "tests/support/BikeRig.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         testsupport::ResetPhysicsScene();
         // A road 6 km long, in tiles (one box that long would be a poor fit for a physics engine).
-        for (int i = -1; i < 30; ++i) testsupport::GroundBox({0, -0.5f, i * 200.0f}, {200, 1, 200});
+        for (int i = -1; i < 30; ++i)
+            testsupport::GroundBox({0, -0.5f, i * 200.0f}, {200, 1, 200});
     }
     void TearDown() override { Scene::ResetAll(); }
 
@@ -81,7 +82,8 @@ TEST_F(MotorcycleTest, BrakesWithinTheTyresLimit) {
     c->brakeInput = 1;
     float v = c->speed / 3.6f;
     vec3 from = c->transform()->position();
-    for (int i = 0; i < 1500 && c->speed > 0.5f; ++i) FrameLoop::RunFrame();
+    for (int i = 0; i < 1500 && c->speed > 0.5f; ++i)
+        FrameLoop::RunFrame();
     float distance = glm::length(c->transform()->position() - from);
     float mu = c->frontWheelCollider->forwardFriction.Peak(), g = 9.81f;
     float limit = v * v / (2 * mu * g);
