@@ -218,6 +218,30 @@ TEST_F(Lifecycle, InvokeAndInvokeRepeatingByName) {
     EXPECT_TRUE(log.Contains("NoSuchThing"));
 }
 
+TEST_F(Lifecycle, InvokesOfADestroyedObjectNeverFire) {
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy at the end of the frame");
+        Scene::ResetAll();
+        GameObject* g = GameObject::Create("A");
+        auto* r = g->AddComponent<Recorder>();
+        r->Invoke("Ping", 0.5f);
+        r->InvokeRepeating("Ping", 0.1f, 0.1f);
+        auto* other = GameObject::Create("B")->AddComponent<Recorder>();
+        other->id = "b";
+        other->Invoke("Ping", 0.2f);
+        if (immediate)
+            Scene::Current().DestroyImmediate(g);
+        else
+            Scene::Current().Destroy(g);
+        FrameLoop::RunFrame();
+        EXPECT_EQ(Scene::Current().scheduledInvokeCount(), 1u) << "only the other object's call is left";
+        g_calls.clear();
+        FrameLoop::RunFrames(60);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Ping0"), 0);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "b.Ping0"), 1) << "the others still fire";
+    }
+}
+
 TEST_F(Lifecycle, MessagesNeedNoReceiver) {
     GameObject* root = GameObject::Create("Root");
     GameObject* a = Scene::Current().Create("A", root->transform());
