@@ -84,7 +84,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
-    int slot_ = -1; // index in the scene's behaviour list
+    bool destroyCalled_ = false; // OnDestroy runs once, however many destroys reach it
+    int slot_ = -1;              // index in the scene's behaviour list
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,7 @@ struct Hook {
     int id;
     FramePhase phase;
     std::function<void()> fn;
+    std::string name;
 };
 
 struct LoopState {
@@ -31,16 +33,47 @@ LoopState& State() {
     return s;
 }
 
+const char* PhaseName(FramePhase phase) {
+    switch (phase) {
+    case FramePhase::Input:
+        return "Input";
+    case FramePhase::Events:
+        return "Events";
+    case FramePhase::PhysicsStep:
+        return "PhysicsStep";
+    case FramePhase::PhysicsEvents:
+        return "PhysicsEvents";
+    case FramePhase::Tweens:
+        return "Tweens";
+    case FramePhase::Render:
+        return "Render";
+    case FramePhase::EndOfFrame:
+        return "EndOfFrame";
+    }
+    return "?";
+}
+
+// Called inside the catch: names the phase and the hook (which may have removed itself meanwhile).
+void LogHookFailure(FramePhase phase, int id) {
+    const auto& hooks = State().hooks;
+    auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
+    std::string hook =
+        it != hooks.end() && !it->name.empty() ? fmt::format("'{}'", it->name) : fmt::format("#{}", id);
+    Log::Error("exception in the {} phase of the frame, hook {}: {}", PhaseName(phase), hook,
+               CurrentExceptionText());
+}
+
 void RunHooks(FramePhase phase) {
-    // Index loop: a hook may add hooks.
+    // Index loop: a hook may add hooks. Whatever a hook throws stays here, and the frame goes on.
     auto& hooks = State().hooks;
     for (size_t i = 0; i < hooks.size(); ++i) {
         if (hooks[i].phase != phase) continue;
+        int id = hooks[i].id;
         auto fn = hooks[i].fn;
         try {
             fn();
-        } catch (const std::exception& e) {
-            Log::Error("exception in frame hook: {}", e.what());
+        } catch (...) {
+            LogHookFailure(phase, id);
         }
     }
 }
@@ -54,9 +87,9 @@ Clock& FrameLoop::clock() {
     return *State().clock;
 }
 
-int FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
+int FrameLoop::AddHook(FramePhase phase, std::function<void()> hook, std::string_view name) {
     int id = State().nextId++;
-    State().hooks.push_back({id, phase, std::move(hook)});
+    State().hooks.push_back({id, phase, std::move(hook), std::string(name)});
     return id;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -24,7 +25,8 @@ class FrameLoop {
 public:
     static void SetClock(std::unique_ptr<Clock> clock);
     static Clock& clock();
-    static int AddHook(FramePhase phase, std::function<void()> hook);
+    // `name` says in the log where an exception came from.
+    static int AddHook(FramePhase phase, std::function<void()> hook, std::string_view name = {});
     static void RemoveHook(int id);
     static void ClearHooks();
 

@@ -27,21 +27,22 @@ Component* GameObject::AddComponentObject(std::unique_ptr<Component> component) 
 }
 
 void GameObject::SendMessage(std::string_view method, const Variant& arg) const {
-    std::vector<Component*> targets;
+    // Handles, not pointers: a receiver may destroy the next one at once.
+    std::vector<Ref<Behaviour>> targets;
     for (auto& c : components_)
-        if (c->IsBehaviour()) targets.push_back(c.get());
-    for (Component* c : targets)
-        if (c->IsAlive())
-            Scene::SafeCall(static_cast<Behaviour*>(c), std::string(method).c_str(),
-                            [&] { CallMethodByName(*c, method, arg); });
+        if (c->IsBehaviour()) targets.emplace_back(static_cast<Behaviour*>(c.get()));
+    std::string hook(method);
+    for (const Ref<Behaviour>& b : targets)
+        if (b) Scene::SafeCall(b.get(), hook.c_str(), [&] { CallMethodByName(*b, method, arg); });
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const Variant& arg) const {
     auto life = Life();
     SendMessage(method, arg);
     if (!life->object) return;
-    for (Transform* child : std::vector<Transform*>(transform_->children()))
-        if (child->IsAlive()) child->gameObject()->BroadcastMessage(method, arg);
+    std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());
+    for (const Ref<Transform>& child : children)
+        if (child) child->gameObject()->BroadcastMessage(method, arg);
 }
 
 GameObject* GameObject::Find(std::string_view path) {

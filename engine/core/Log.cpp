@@ -1,9 +1,14 @@
 // Log lines go to standard error with a level prefix; standard output is kept for console answers.
 #include "engine/core/Log.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -78,6 +83,21 @@ bool LogCapture::Contains(std::string_view text) const {
     for (const auto& line : lines_)
         if (line.find(text) != std::string::npos) return true;
     return false;
+}
+
+std::string CurrentExceptionText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        if (!type) return "an exception of unknown type";
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
+        return std::string("a thrown ") + (status == 0 && name ? name.get() : type->name());
+    }
 }
 
 } // namespace engine

@@ -38,6 +38,10 @@ public:
     }
 };
 
+// What the exception being handled says: its what(), or its type when it is no std::exception (a
+// thrown int, a game's own type). Call it only inside a catch block.
+std::string CurrentExceptionText();
+
 // Collects log lines for the lifetime of the object (tests use it to check logged texts).
 class LogCapture {
 public:

@@ -7,6 +7,22 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Hooks run during a walk may destroy what comes later in it at once, so walks go over handles that
+// read null from then on, never over raw pointers.
+std::vector<Ref<Behaviour>> BehavioursOf(const GameObject* g) {
+    std::vector<Ref<Behaviour>> out;
+    for (auto& c : g->components())
+        if (c->IsBehaviour()) out.emplace_back(static_cast<Behaviour*>(c.get()));
+    return out;
+}
+
+std::vector<Ref<Transform>> ChildrenOf(const Transform* t) {
+    return std::vector<Ref<Transform>>(t->children().begin(), t->children().end());
+}
+
+} // namespace
 
 Scene& Scene::Current() {
     static Scene scene;
@@ -33,15 +49,11 @@ void Scene::ResetAll() {
 }
 
 void Scene::LogHookException(const Behaviour* b, const char* hook) {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error("exception in {}.{} on '{}': {}", b ? b->TypeName() : "?", hook,
-                   b && b->gameObject() ? b->gameObject()->name : "?", e.what());
-    } catch (...) {
-        Log::Error("exception in {}.{} on '{}'", b ? b->TypeName() : "?", hook,
-                   b && b->gameObject() ? b->gameObject()->name : "?");
-    }
+    if (b)
+        Log::Error("exception in {}.{} on '{}': {}", b->TypeName(), hook,
+                   b->gameObject() ? b->gameObject()->name : "?", CurrentExceptionText());
+    else
+        Log::Error("exception in {} of a behaviour it destroyed: {}", hook, CurrentExceptionText());
 }
 
 GameObject* Scene::NewObject(std::string_view name, Transform* parent, bool underConstruction) {
@@ -103,16 +115,19 @@ void Scene::RegisterComponent(GameObject* owner, Component* c) {
 }
 
 void Scene::ActivateBehaviour(Behaviour* b) {
+    Ref<Behaviour> alive(b);
     GameObject* g = b->gameObject();
     if (!b->awoken_) {
         b->awoken_ = true;
         SafeCall(b, "Awake", [b] { b->Awake(); });
     }
-    // Awake may have deactivated the object, disabled itself or destroyed it.
-    if (!b->IsAlive() || !g->activeInHierarchy_ || !b->enabled_ || b->enabledCalled_) return;
+    // Awake may have deactivated the object, disabled itself or destroyed it (or its object) at once;
+    // while the behaviour lives, so does its object.
+    if (!alive || !g->activeInHierarchy_ || !b->enabled_ || b->enabledCalled_) return;
     b->enabledCalled_ = true;
     RefreshTicking(b);
     SafeCall(b, "OnEnable", [b] { b->OnEnable(); });
+    if (!alive) return;
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         pendingStarts_.push_back(b);
@@ -140,34 +155,31 @@ void Scene::RefreshActive(GameObject* g) {
     bool active = g->activeSelf_ && parentActive && !g->underConstruction_ && !g->pendingDestroy_;
     if (active == g->activeInHierarchy_) {
         // Nothing changes here, but children of a finished build may still need their turn.
-        if (active)
-            for (Transform* c : std::vector<Transform*>(g->transform_->children_))
-                RefreshActive(c->gameObject());
+        if (active) RefreshChildren(g);
         return;
     }
     g->activeInHierarchy_ = active;
-    // Copies: hooks may add components or children while we walk.
-    std::vector<Behaviour*> own;
-    for (auto& c : g->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) own.push_back(b);
+    // Copies: hooks may add components or children while we walk, or destroy them.
     auto life = g->Life();
     if (active) {
-        for (Behaviour* b : own) {
+        for (const Ref<Behaviour>& b : BehavioursOf(g)) {
             if (!life->object || !g->activeInHierarchy_) return;
-            if (b->IsAlive()) ActivateBehaviour(b);
+            if (b) ActivateBehaviour(b.get());
         }
     } else {
-        for (Behaviour* b : own) {
-            if (b->IsAlive()) {
-                DeactivateBehaviour(b);
-                StopRoutinesOf(b);
-            }
+        for (const Ref<Behaviour>& b : BehavioursOf(g)) {
+            if (b) DeactivateBehaviour(b.get());
+            if (b) StopRoutinesOf(b.get());
         }
     }
-    if (!life->object) return;
-    for (Transform* c : std::vector<Transform*>(g->transform_->children_)) {
+    if (life->object) RefreshChildren(g);
+}
+
+void Scene::RefreshChildren(GameObject* g) {
+    auto life = g->Life();
+    for (const Ref<Transform>& c : ChildrenOf(g->transform_)) {
         if (!life->object) return;
-        if (c->IsAlive() && c->parent_ == g->transform_) RefreshActive(c->gameObject());
+        if (c && c->parent_ == g->transform_) RefreshActive(c->gameObject());
     }
 }
 
@@ -191,32 +203,30 @@ void Scene::RunPendingStarts() {
     std::erase_if(pendingStarts_, [](Behaviour* b) { return b == nullptr || !b->startQueued_; });
 }
 
+template <class Call> void Scene::RunTicking(const char* hookName, Call call) {
+    // The ticking flags live beside the list, so skipping an idle behaviour touches no object. A
+    // destroyed behaviour's slot reads null at once (the list is compacted only at the end of the
+    // frame), so neither the walk nor the catch meets freed memory; behaviours added meanwhile wait.
+    // The hook is a plain call, not a member pointer, so the compiler can skip a hook left empty.
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!ticking_[i]) continue;
+        try {
+            call(behaviours_[i]);
+        } catch (...) {
+            LogHookException(behaviours_[i], hookName);
+        }
+    }
+}
+
 void Scene::RunFixedUpdate() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (ticking_[i]) {
-            Behaviour* b = behaviours_[i];
-            SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-        }
+    RunTicking("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
 }
-
 void Scene::RunUpdate() {
-    // The ticking flags live beside the list, so skipping an idle behaviour touches no object.
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (ticking_[i]) {
-            Behaviour* b = behaviours_[i];
-            SafeCall(b, "Update", [b] { b->Update(); });
-        }
+    RunTicking("Update", [](Behaviour* b) { b->Update(); });
 }
-
 void Scene::RunLateUpdate() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (ticking_[i]) {
-            Behaviour* b = behaviours_[i];
-            SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
-        }
+    RunTicking("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void Scene::Destroy(Object* object, float delay) {
@@ -240,8 +250,8 @@ void Scene::MarkDontDestroyOnLoad(GameObject* object) {
 }
 
 void Scene::DestroyAllExceptPersistent() {
-    for (GameObject* g : std::vector<GameObject*>(roots_))
-        if (g->IsAlive() && !g->dontDestroyOnLoad_) DestroyGameObjectNow(g, true);
+    for (const Ref<GameObject>& g : std::vector<Ref<GameObject>>(roots_.begin(), roots_.end()))
+        if (g && !g->dontDestroyOnLoad_) DestroyGameObjectNow(g.get(), true);
 }
 
 void Scene::EndOfFrame() {
@@ -277,22 +287,35 @@ void Scene::RemoveRoot(GameObject* g) {
     if (it != roots_.end()) roots_.erase(it);
 }
 
+bool Scene::SayGoodbye(Behaviour* b) {
+    Ref<Behaviour> alive(b);
+    DeactivateBehaviour(b);
+    if (!alive) return false; // its OnDisable destroyed it (or its object) at once, OnDestroy included
+    if (b->awoken_ && !b->destroyCalled_) {
+        b->destroyCalled_ = true;
+        SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
+    }
+    return static_cast<bool>(alive);
+}
+
+void Scene::Unregister(Behaviour* b) {
+    StopRoutinesOf(b);
+    CancelInvokes(b, {});
+    if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b->slot_] == b) {
+        behaviours_[b->slot_] = nullptr;
+        ticking_[b->slot_] = 0;
+        behavioursDirty_ = true;
+    }
+    std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));
+}
+
 void Scene::DestroyComponentNow(Component* c, bool callbacks) {
     if (!c->IsAlive() || dynamic_cast<Transform*>(c)) return; // a transform goes only with its object
     GameObject* g = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        if (callbacks) {
-            DeactivateBehaviour(b);
-            if (b->awoken_) SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
-        }
-        StopRoutinesOf(b);
-        CancelInvokes(b, {});
-        if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b->slot_] == b) {
-            behaviours_[b->slot_] = nullptr;
-            ticking_[b->slot_] = 0;
-            behavioursDirty_ = true;
-        }
-        std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));
+        // A destroy asked for again from its own hooks finishes the job there; this one then stops.
+        if (callbacks && !SayGoodbye(b)) return;
+        Unregister(b);
     }
     c->MarkDestroyed();
     auto it = std::find_if(g->components_.begin(), g->components_.end(),
@@ -306,39 +329,18 @@ void Scene::DestroyGameObjectNow(GameObject* g, bool callbacks) {
     CollectSubtree(g, all);
     for (GameObject* o : all)
         o->pendingDestroy_ = true;
-    if (callbacks) {
-        for (GameObject* o : all) {
-            for (auto& c : std::vector<Component*>([&] {
-                     std::vector<Component*> v;
-                     for (auto& p : o->components_)
-                         v.push_back(p.get());
-                     return v;
-                 }())) {
-                auto* b = dynamic_cast<Behaviour*>(c);
-                if (!b || !b->IsAlive()) continue;
-                DeactivateBehaviour(b);
-                if (b->awoken_) SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
-            }
-        }
-    }
+    // The objects themselves stay (they are marked as going, so destroying them again does nothing);
+    // their components may go at once under a hook's DestroyImmediate.
+    if (callbacks)
+        for (GameObject* o : all)
+            for (const Ref<Behaviour>& b : BehavioursOf(o))
+                if (b) SayGoodbye(b.get());
     // Hooks above may have added children; take them along.
     all.clear();
     CollectSubtree(g, all);
     for (GameObject* o : all) {
         for (auto& c : o->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                StopRoutinesOf(b);
-                CancelInvokes(b, {});
-                if (b->slot_ >= 0 && b->slot_ < static_cast<int>(behaviours_.size()) &&
-                    behaviours_[b->slot_] == b) {
-                    behaviours_[b->slot_] = nullptr;
-                    ticking_[b->slot_] = 0;
-                    ticking_[b->slot_] = 0;
-                    behavioursDirty_ = true;
-                }
-                std::replace(pendingStarts_.begin(), pendingStarts_.end(), b,
-                             static_cast<Behaviour*>(nullptr));
-            }
+            if (c->IsBehaviour()) Unregister(static_cast<Behaviour*>(c.get()));
             c->MarkDestroyed();
         }
         o->MarkDestroyed();

@@ -73,16 +73,21 @@ public:
     void AddInvoke(Behaviour* owner, std::string_view method, double delay, double rate);
     void CancelInvokes(const Behaviour* owner, std::string_view method); // empty method: all
     bool IsInvoking(const Behaviour* owner, std::string_view method) const;
+    // Scheduled calls still to come, of every behaviour.
+    size_t scheduledInvokeCount() const;
 
-    // Runs `fn` as hook `hook` of `b`; an escaping exception is logged and the frame goes on.
+    // Runs `fn` as hook `hook` of `b`; an escaping exception of any type is logged and the frame goes
+    // on. The hook may destroy `b` at once: the log then names only the hook.
     template <class F> static void SafeCall(Behaviour* b, const char* hook, F&& fn) {
+        Ref<Behaviour> self(b);
         try {
             fn();
         } catch (...) {
-            LogHookException(b, hook);
+            LogHookException(self.get(), hook);
         }
     }
-    // Logs the exception being handled, naming the behaviour, its object and the hook.
+    // Logs the exception being handled, naming the behaviour, its object and the hook (only the hook
+    // when `b` is null: destroyed by the hook itself).
     static void LogHookException(const Behaviour* b, const char* hook);
 
 private:
@@ -93,13 +98,13 @@ private:
     struct RoutineState {
         uint64_t id = 0;
         Routine::Handle handle;
-        Behaviour* owner = nullptr;
+        Ref<Behaviour> owner;
         std::string name;
         bool stopped = false;
         bool running = false;
     };
     struct InvokeEntry {
-        Behaviour* owner;
+        Ref<Behaviour> owner;
         std::string method;
         double time;
         double rate;
@@ -113,8 +118,12 @@ private:
     GameObject* NewObject(std::string_view name, Transform* parent, bool underConstruction);
     void RegisterComponent(GameObject* owner, Component* c);
     void RefreshActive(GameObject* g);    // recompute activeInHierarchy below g, with callbacks
+    void RefreshChildren(GameObject* g);  // RefreshActive of each child still there
     void ActivateBehaviour(Behaviour* b); // Awake (once) and OnEnable as they are due
     void DeactivateBehaviour(Behaviour* b);
+    bool SayGoodbye(Behaviour* b); // OnDisable and OnDestroy (once); false if a hook destroyed it
+    void Unregister(Behaviour* b); // out of the per-frame lists, routines and scheduled calls
+    template <class Call> void RunTicking(const char* hookName, Call call); // Call(Behaviour*) runs the hook
     void OnBehaviourEnabledChanged(Behaviour* b);
     void RefreshTicking(Behaviour* b);
     void DestroyGameObjectNow(GameObject* g, bool callbacks);

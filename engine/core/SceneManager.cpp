@@ -67,21 +67,30 @@ bool SceneManager::ProcessPendingLoad() {
     }
     std::vector<GameObject*> roots;
     std::string error;
-    if (!s.builder(name, roots, error)) {
+    bool built = false;
+    try {
+        built = s.builder(name, roots, error);
+    } catch (...) {
+        error = "the scene builder threw " + CurrentExceptionText();
+    }
+    if (!built) {
         s.lastError = error;
         Log::Error("cannot load scene {}: {}", name, error);
         return false;
     }
     Scene& scene = Scene::Current();
-    // The new roots are under construction, so this pass leaves them alone.
-    for (GameObject* g : std::vector<GameObject*>(scene.roots()))
-        if (!g->dontDestroyOnLoad() && std::find(roots.begin(), roots.end(), g) == roots.end())
-            scene.DestroyImmediate(g);
+    // Handles, not pointers: destroying one root (or waking one) runs hooks that may destroy another at
+    // once. The new roots are under construction, so the first pass leaves them alone.
+    std::vector<Ref<GameObject>> fresh(roots.begin(), roots.end());
+    std::vector<Ref<GameObject>> old(scene.roots().begin(), scene.roots().end());
+    for (const Ref<GameObject>& g : old)
+        if (g && !g->dontDestroyOnLoad() && std::find(fresh.begin(), fresh.end(), g) == fresh.end())
+            scene.DestroyImmediate(g.get());
     s.active = name;
     s.lastError.clear();
     ++s.loads;
-    for (GameObject* g : roots)
-        if (g->IsAlive()) scene.FinishConstruction(g);
+    for (const Ref<GameObject>& g : fresh)
+        if (g) scene.FinishConstruction(g.get());
     return true;
 }
 

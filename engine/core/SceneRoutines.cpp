@@ -151,21 +151,26 @@ bool Scene::IsInvoking(const Behaviour* owner, std::string_view method) const {
     });
 }
 
+size_t Scene::scheduledInvokeCount() const {
+    return std::count_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.cancelled; });
+}
+
 void Scene::TickInvokes() {
     size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
-        // Copy what we need: the call may add invokes and reallocate the list.
+        // Copy what we need: the call may add invokes and reallocate the list. A destroy cancels its
+        // behaviour's calls; the handle reads null all the same, should one be missed.
         if (invokes_[i].cancelled || invokes_[i].time > Time::timeAsDouble + 1e-9) continue;
-        Behaviour* owner = invokes_[i].owner;
+        Ref<Behaviour> owner = invokes_[i].owner;
         std::string method = invokes_[i].method;
-        if (invokes_[i].rate > 0)
+        if (invokes_[i].rate > 0 && owner)
             invokes_[i].time += invokes_[i].rate;
         else
             invokes_[i].cancelled = true;
-        if (!owner->IsAlive()) continue;
+        if (!owner) continue;
         CallResult result = CallResult::Failed;
         SafeCall(owner, method.c_str(), [&] { result = CallMethodByName(*owner, method); });
-        if (result == CallResult::NoSuchMethod) {
+        if (result == CallResult::NoSuchMethod && owner) {
             Log::Warning("Invoke: {} has no method {}", owner->TypeName(), method);
             CancelInvokes(owner, method);
         }

@@ -14,12 +14,13 @@ namespace {
 constexpr float kTouchDistance = 0.01f;
 
 // Behaviours that hear about a collider: its own object's, and its body's object's when that differs.
-std::vector<Behaviour*> ReceiversOf(Collider* c) {
-    std::vector<Behaviour*> out;
+// Handles, not pointers: a handler may destroy the next receiver at once.
+std::vector<Ref<Behaviour>> ReceiversOf(Collider* c) {
+    std::vector<Ref<Behaviour>> out;
     auto collect = [&](GameObject* g) {
         if (!g || g->IsPendingDestroy()) return;
         for (auto& comp : g->components())
-            if (comp->IsBehaviour()) out.push_back(static_cast<Behaviour*>(comp.get()));
+            if (comp->IsBehaviour()) out.emplace_back(static_cast<Behaviour*>(comp.get()));
     };
     collect(c->gameObject());
     Rigidbody* rb = c->internal()->owner;
@@ -31,9 +32,9 @@ std::vector<Behaviour*> ReceiversOf(Collider* c) {
 template <class F>
 void Notify(const Ref<Collider>& self, const Ref<Collider>& other, const char* hook, F&& call) {
     if (!self || !other) return;
-    for (Behaviour* b : ReceiversOf(self.get())) {
-        if (!other || !b->IsAlive() || !b->isActiveAndEnabled()) continue;
-        Scene::SafeCall(b, hook, [&] { call(*b, *other.get()); });
+    for (const Ref<Behaviour>& b : ReceiversOf(self.get())) {
+        if (!other || !b || !b->isActiveAndEnabled()) continue;
+        Scene::SafeCall(b.get(), hook, [&] { call(*b, *other.get()); });
     }
 }
 

@@ -3,8 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -179,6 +182,60 @@ TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndFrameGoesOn) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Update"), 2);
 }
 
+namespace {
+
+struct Oops {}; // thrown by user code that owes nothing to std::exception
+
+} // namespace
+
+TEST_F(Lifecycle, AnythingThrownAtTheFrameEdgeIsLoggedWithItsPhaseAndTheFrameGoesOn) {
+    struct Case {
+        FramePhase phase;
+        const char* logged;
+        void (*thrower)();
+        const char* what; // the log says what was thrown
+    } cases[] = {
+        {FramePhase::Input, "Input", [] { throw 7; }, "a thrown int"},
+        {FramePhase::Events, "Events", [] { throw Oops{}; }, "Oops"},
+        {FramePhase::PhysicsStep, "PhysicsStep", [] { throw std::runtime_error("step failed"); },
+         "step failed"},
+        {FramePhase::PhysicsEvents, "PhysicsEvents", [] { throw 7; }, "a thrown int"},
+        {FramePhase::Tweens, "Tweens", [] { throw Oops{}; }, "Oops"},
+        {FramePhase::Render, "Render", [] { throw 7; }, "a thrown int"},
+        {FramePhase::EndOfFrame, "EndOfFrame", [] { throw Oops{}; }, "Oops"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        Scene::ResetAll();
+        FrameLoop::ClearHooks();
+        GameObject::Create("A")->AddComponent<Recorder>();
+        int endsOfFrame = 0;
+        FrameLoop::AddHook(c.phase, c.thrower, "thrower");
+        FrameLoop::AddHook(FramePhase::EndOfFrame, [&] { ++endsOfFrame; });
+        LogCapture log;
+        g_calls.clear();
+        EXPECT_NO_THROW(FrameLoop::RunFrames(2));
+        EXPECT_TRUE(log.Contains(c.logged)) << "the log names the phase";
+        EXPECT_TRUE(log.Contains("thrower")) << "and the hook";
+        EXPECT_TRUE(log.Contains(c.what));
+        EXPECT_EQ(endsOfFrame, 2);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Update"), 2);
+    }
+
+    // A scene builder that throws is a failed load: the current scene stays and the frame ends.
+    Ref<GameObject> current(GameObject::Create("Current"));
+    SceneManager::SetBuilder(
+        [](const std::string&, std::vector<GameObject*>&, std::string&) -> bool { throw Oops{}; });
+    SceneManager::LoadScene("Broken");
+    LogCapture log;
+    EXPECT_NO_THROW(FrameLoop::RunFrame());
+    EXPECT_TRUE(log.Contains("Broken"));
+    EXPECT_FALSE(SceneManager::lastError().empty());
+    EXPECT_TRUE(current);
+    SceneManager::SetBuilder({});
+    SceneManager::Reset();
+}
+
 TEST_F(Lifecycle, FixedStepsFollowTimeScale) {
     // 60 frames of 1/60 s hold 50 steps of 0.02 s at scale 1, 100 at scale 2, none at 0.
     struct Case {
@@ -216,6 +273,30 @@ TEST_F(Lifecycle, InvokeAndInvokeRepeatingByName) {
     r->Invoke("NoSuchThing", 0);
     FrameLoop::RunFrame();
     EXPECT_TRUE(log.Contains("NoSuchThing"));
+}
+
+TEST_F(Lifecycle, InvokesOfADestroyedObjectNeverFire) {
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy at the end of the frame");
+        Scene::ResetAll();
+        GameObject* g = GameObject::Create("A");
+        auto* r = g->AddComponent<Recorder>();
+        r->Invoke("Ping", 0.5f);
+        r->InvokeRepeating("Ping", 0.1f, 0.1f);
+        auto* other = GameObject::Create("B")->AddComponent<Recorder>();
+        other->id = "b";
+        other->Invoke("Ping", 0.2f);
+        if (immediate)
+            Scene::Current().DestroyImmediate(g);
+        else
+            Scene::Current().Destroy(g);
+        FrameLoop::RunFrame();
+        EXPECT_EQ(Scene::Current().scheduledInvokeCount(), 1u) << "only the other object's call is left";
+        g_calls.clear();
+        FrameLoop::RunFrames(60);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Ping0"), 0);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "b.Ping0"), 1) << "the others still fire";
+    }
 }
 
 TEST_F(Lifecycle, MessagesNeedNoReceiver) {

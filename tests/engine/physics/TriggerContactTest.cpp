@@ -27,6 +27,27 @@ struct Listener : Behaviour {
     }
 };
 
+// At one of its contact hooks, destroys a sibling listener at once.
+struct Destroyer : Listener {
+    enum Hook { Enter, Exit, Hit } at = Enter;
+    Ref<Object> victim;
+    void Strike(Hook h) {
+        if (h == at) Scene::Current().DestroyImmediate(victim.get());
+    }
+    void OnTriggerEnter(Collider& other) override {
+        Listener::OnTriggerEnter(other);
+        Strike(Enter);
+    }
+    void OnTriggerExit(Collider& other) override {
+        Listener::OnTriggerExit(other);
+        Strike(Exit);
+    }
+    void OnCollisionEnter(Collision& c) override {
+        Listener::OnCollisionEnter(c);
+        Strike(Hit);
+    }
+};
+
 class TriggerContactTest : public PhysicsFixture {
 protected:
     // A trigger box at the origin and a ball that falls through it from above.
@@ -100,6 +121,31 @@ TEST_F(TriggerContactTest, LeavingByDestroyOrDeactivationStillReportsExitOnce) {
             Steps(2);
             EXPECT_EQ(zoneEar->enters, 2);
         }
+    }
+}
+
+TEST_F(TriggerContactTest, AHandlerDestroyingTheNextListenerSkipsItAndTheRestStillHear) {
+    for (Destroyer::Hook at : {Destroyer::Enter, Destroyer::Exit, Destroyer::Hit}) {
+        SCOPED_TRACE(at);
+        Scene::ResetAll();
+        GameObject* host = nullptr;
+        if (at == Destroyer::Hit) {
+            host = StaticBox({0, -0.5f, 0}, {20, 1, 20});
+            BoxBody({0, 2, 0});
+        } else {
+            SetUpFall();
+            host = zone;
+        }
+        auto* destroyer = host->AddComponent<Destroyer>();
+        Ref<Listener> victim(host->AddComponent<Listener>());
+        Listener* witness = host->AddComponent<Listener>();
+        destroyer->at = at;
+        destroyer->victim = victim.get();
+        Seconds(2.2f);
+        EXPECT_FALSE(victim);
+        EXPECT_EQ(witness->enters, at == Destroyer::Hit ? 0 : 1);
+        EXPECT_EQ(witness->exits, at == Destroyer::Hit ? 0 : 1);
+        EXPECT_EQ(witness->hits, at == Destroyer::Hit ? 1 : 0);
     }
 }
 
