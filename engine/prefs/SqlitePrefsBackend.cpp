@@ -208,6 +208,13 @@ Attempt TryOpenWritable(const std::string& path, const SqlitePrefsBackend::Layou
         }
     }
 
+    // A file that says it has our layout but lacks our table: only reachable through a broken file that
+    // passed the integrity check; it stays untouched.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) return Refuse(db, Outcome::MigrationFailed, ErrorText(db, rc));
+
     if ((rc = Exec(db, "PRAGMA journal_mode = WAL")) != SQLITE_OK) return Fail(db, rc, existed);
     // In WAL mode NORMAL keeps the file sound through a crash or power loss; a killed process loses
     // nothing committed, and Save() adds the wait for the disk.
@@ -409,8 +416,8 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
     backend->movedAside_ = movedAside;
     backend->notice_ = !movedNotice.empty() ? movedNotice : readOnly ? PlayerNotice(Outcome::ReadOnly) : "";
     if (!backend->Prepare()) {
-        // A file that says it has our layout but lacks our table: only reachable through a broken file
-        // that passed the integrity check; it stays untouched.
+        // A file read as it is that lacks our table (a writable one was refused before its journal mode
+        // changed); the read-only connection writes nothing.
         return refuse(Outcome::MigrationFailed, ErrorText(backend->db_, sqlite3_errcode(backend->db_)));
     }
     if (notice) *notice = backend->notice_;

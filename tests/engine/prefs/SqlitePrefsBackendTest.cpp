@@ -423,6 +423,9 @@ TEST_F(PrefsSqlite, AFileKeptAsItIsIsNeverWritten) {
          "refused"},
         {"failed migration", [] {}, openFailing, "refused"},
         {"failed migration of a file with a rollback journal", rollbackJournal, openFailing, "refused"},
+        {"our layout without our table",
+         [&] { RunSql(save, "PRAGMA journal_mode = DELETE; ALTER TABLE prefs RENAME TO other"); },
+         openCurrent, "refused"},
         {"read-only folder", [&] { MakeFolderReadOnly(); }, openUnprivileged, "opened"},
         {"read-only folder, file with a rollback journal",
          [&] {
