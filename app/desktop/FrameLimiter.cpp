@@ -5,21 +5,27 @@
 
 namespace engine {
 
+FrameLimiter::FrameLimiter()
+    : FrameLimiter(Timing{[] { return Clock::now(); },
+                          [](Clock::time_point due) { std::this_thread::sleep_until(due); }}) {}
+
 void FrameLimiter::Wait(int fps) {
-    Clock::time_point now = Clock::now();
     if (fps <= 0) {
-        Restart(now);
+        started_ = false; // a target set again later counts from its first frame
         return;
     }
-    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    if (!started_) Restart(now);
-    next_ += period;
+    const Clock::time_point now = timing_.now();
+    if (!started_) {
+        next_ = now;
+        started_ = true;
+    }
+    next_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     if (next_ <= now) {
         // Late: start the schedule again from now.
         next_ = now;
         return;
     }
-    std::this_thread::sleep_until(next_);
+    timing_.sleepUntil(next_);
 }
 
 } // namespace engine

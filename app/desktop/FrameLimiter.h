@@ -3,24 +3,28 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace engine {
 
 class FrameLimiter {
 public:
     using Clock = std::chrono::steady_clock;
+    // Where the limiter reads the time and how it waits: the steady clock and a real sleep unless a test
+    // gives its own.
+    struct Timing {
+        std::function<Clock::time_point()> now;
+        std::function<void(Clock::time_point)> sleepUntil;
+    };
+
+    FrameLimiter();
+    explicit FrameLimiter(Timing timing) : timing_(std::move(timing)) {}
 
     // Sleeps until the next frame is due at `framesPerSecond`; 0 or less returns at once.
     void Wait(int framesPerSecond);
-    // The schedule after Wait, for tests: when the next frame is due.
-    Clock::time_point nextDue() const { return next_; }
-    // Where the next wait measures from (a test clock, or after a pause).
-    void Restart(Clock::time_point now) {
-        next_ = now;
-        started_ = true;
-    }
 
 private:
+    Timing timing_;
     Clock::time_point next_{};
     bool started_ = false;
 };

@@ -24,6 +24,9 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
+    // A clip was loaded, or was loaded before this backend was set: a mixing backend decodes it now, so
+    // that playing it never waits for a decode.
+    virtual void Load(const std::shared_ptr<AudioClip>&) {}
     // Starts `clip` `offset` seconds in; 0 when it cannot play.
     virtual VoiceId Play(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings,
                          float offset) = 0;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 
@@ -39,6 +40,12 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     s.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
     s.sentPause.reset();
     s.sentVolume.reset();
+    // Clips are decoded as they load, not when they first play (that would stall the frame).
+    Resources::SetLoadHook(typeid(AudioClip), [](const std::shared_ptr<Asset>& asset) {
+        if (auto clip = std::dynamic_pointer_cast<AudioClip>(asset)) S().backend->Load(clip);
+    });
+    for (const auto& asset : Resources::LoadedAssets(typeid(AudioClip)))
+        if (auto clip = std::dynamic_pointer_cast<AudioClip>(asset)) s.backend->Load(clip);
 }
 
 AudioBackend& AudioSystem::backend() {

@@ -12,7 +12,8 @@ class AudioSource;
 
 class AudioSystem {
 public:
-    // A null backend until the window sets a mixing one. Replacing it ends every voice of the old one.
+    // A null backend until the window sets a mixing one. Replacing it ends every voice of the old one. The
+    // backend is handed every clip already loaded and, from then on, each clip as it loads.
     static void SetBackend(std::unique_ptr<AudioBackend> backend);
     static AudioBackend& backend();
 

@@ -26,6 +26,7 @@ struct ResourceState {
     std::string root = "content";
     std::unordered_map<std::type_index, LoaderEntry> loaders;
     std::map<std::string, std::shared_ptr<Asset>> cache; // "type|path"
+    std::unordered_map<std::type_index, Resources::LoadHook> loadHooks;
     bool builtinsRegistered = false;
 };
 
@@ -97,7 +98,24 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path, const std::
     asset->filePath = file;
     if (asset->name.empty()) asset->name = fs::path(path).filename().string();
     s.cache[key] = asset;
+    if (auto hook = s.loadHooks.find(std::type_index(type)); hook != s.loadHooks.end()) hook->second(asset);
     return asset;
+}
+
+void Resources::SetLoadHook(const std::type_info& type, LoadHook hook) {
+    if (hook)
+        S().loadHooks[std::type_index(type)] = std::move(hook);
+    else
+        S().loadHooks.erase(std::type_index(type));
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadedAssets(const std::type_info& type) {
+    const std::string prefix = CacheKey(type, "");
+    std::vector<std::shared_ptr<Asset>> out;
+    const auto& cache = S().cache;
+    for (auto it = cache.lower_bound(prefix); it != cache.end() && it->first.starts_with(prefix); ++it)
+        out.push_back(it->second);
+    return out;
 }
 
 std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(const std::string& folder,

@@ -46,6 +46,13 @@ public:
         return !FileFor(path, type).empty();
     }
 
+    // Runs with each asset of a type right after it loads (the sound backend decodes clips then); one hook
+    // a type, an empty function removes it.
+    using LoadHook = std::function<void(const std::shared_ptr<Asset>&)>;
+    static void SetLoadHook(const std::type_info& type, LoadHook hook);
+    // The assets of a type in the cache now, in path order.
+    static std::vector<std::shared_ptr<Asset>> LoadedAssets(const std::type_info& type);
+
     // Drops every cached asset that nothing else holds; returns how many went.
     static int UnloadUnusedAssets();
     static size_t loadedCount();

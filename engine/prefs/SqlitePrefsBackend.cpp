@@ -28,7 +28,7 @@ enum Kind : int { kKindInt = 0, kKindFloat = 1, kKindString = 2 };
 // The companion files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-enum class Outcome { Ready, Damaged, ReadOnly, InUse, Newer, MigrationFailed, CannotCreate };
+enum class Outcome { Ready, Damaged, ReadOnly, InUse, Newer, MigrationFailed, NotAFile, CannotCreate };
 
 struct Attempt {
     sqlite3* db = nullptr;
@@ -81,17 +81,34 @@ int QueryInt(sqlite3* db, const char* sql, int* value) {
     return rc;
 }
 
-// PRAGMA integrity_check: SQLITE_OK and an empty problem text when the file is sound.
+// Cuts a text for a log line to at most `limit` bytes, on a UTF-8 character boundary.
+std::string Capped(std::string text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    text.resize(end);
+    return text + "...";
+}
+
+// PRAGMA integrity_check: SQLITE_OK and an empty problem text when the file is sound. The check lists up
+// to a hundred problems, each naming a table or index of any length: the text keeps the first 200 bytes
+// and the count.
 int CheckIntegrity(sqlite3* db, std::string* problem) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+    std::string all;
+    int count = 0;
     while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         const char* line = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         std::string text = line ? line : "";
-        if (text != "ok" && problem->size() < 200) *problem += (problem->empty() ? "" : "; ") + text;
+        if (text != "ok" && all.size() <= 200) all += (all.empty() ? "" : "; ") + text;
+        count += text != "ok";
         rc = SQLITE_OK;
     }
     sqlite3_finalize(st);
+    if (count > 0)
+        *problem = count == 1 ? Capped(all, 200) : fmt::format("{} problems: {}", count, Capped(all, 200));
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -129,6 +146,11 @@ Attempt Fail(sqlite3* db, int rc, bool existed) {
     return Refuse(db, Classify(rc, existed), ErrorText(db, rc));
 }
 
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 // Whether a non-empty file starts as an SQLite database does; anything else is refused before SQLite opens
 // it, since opening can already reset a -wal lying beside it.
 bool HasDatabaseHeader(const std::string& path) {
@@ -140,21 +162,26 @@ bool HasDatabaseHeader(const std::string& path) {
     return n == 0 || (n == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0);
 }
 
-// Opens the file for writing and checks it; nothing is written to a file that fails a check.
+// Opens the file for writing and checks it. Nothing is written to a file that fails a check or cannot be
+// brought to the layout: the checks only read, the journal mode changes once the file is accepted, and a
+// refused file is closed without copying a -wal that was already there (another session's) into it.
 Attempt TryOpenWritable(const std::string& path, const SqlitePrefsBackend::Layout& layout, bool existed) {
     if (existed && !HasDatabaseHeader(path)) return {nullptr, Outcome::Damaged, "not a database file"};
+    const bool hadWal = existed && Exists(path + "-wal");
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, existed);
     sqlite3_extended_result_codes(db, 1);
+    // A -wal this run made holds nothing committed until the file is accepted, so closing may checkpoint
+    // it away (leaving no trace); one that was there before is left exactly as it is.
+    if (hadWal) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A backup tool may hold the file for a moment; another running copy of the game holds it for good.
     sqlite3_busy_timeout(db, 250);
     // One process owns the save: a second copy of the game is refused instead of interleaving writes, and
     // the WAL index lives in memory, so no -shm file and no lock calls per commit.
     if ((rc = Exec(db, "PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK) return Fail(db, rc, existed);
 
-    // Every check reads only; the first write (the journal mode) comes after them.
     if (existed) {
         std::string problem;
         if ((rc = CheckIntegrity(db, &problem)) != SQLITE_OK) return Fail(db, rc, existed);
@@ -170,12 +197,8 @@ Attempt TryOpenWritable(const std::string& path, const SqlitePrefsBackend::Layou
     }
     if (version > layout.version)
         return Refuse(db, Outcome::Newer, fmt::format("layout {} is newer than {}", version, layout.version));
-
-    if ((rc = Exec(db, "PRAGMA journal_mode = WAL")) != SQLITE_OK) return Fail(db, rc, existed);
-    // In WAL mode NORMAL keeps the file sound through a crash or power loss; a killed process loses
-    // nothing committed, and Save() adds the wait for the disk.
-    if ((rc = Exec(db, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return Fail(db, rc, existed);
     if (version < layout.version) {
+        // In the file's own journal mode: a failed step rolls back to the file as it was.
         std::string detail;
         rc = Migrate(db, layout, version, &detail);
         if (rc == SQLITE_ABORT) return Refuse(db, Outcome::MigrationFailed, detail);
@@ -184,6 +207,20 @@ Attempt TryOpenWritable(const std::string& path, const SqlitePrefsBackend::Layou
             return Refuse(db, outcome == Outcome::Damaged ? Outcome::MigrationFailed : outcome, detail);
         }
     }
+
+    // A file that says it has our layout but lacks our table: only reachable through a broken file that
+    // passed the integrity check; it stays untouched.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) return Refuse(db, Outcome::MigrationFailed, ErrorText(db, rc));
+
+    if ((rc = Exec(db, "PRAGMA journal_mode = WAL")) != SQLITE_OK) return Fail(db, rc, existed);
+    // In WAL mode NORMAL keeps the file sound through a crash or power loss; a killed process loses
+    // nothing committed, and Save() adds the wait for the disk.
+    if ((rc = Exec(db, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return Fail(db, rc, existed);
+    // The file is ours now: closing copies the WAL into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {db, Outcome::Ready, {}};
 }
 
@@ -229,11 +266,6 @@ std::string TimeStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
-}
-
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
 }
 
 // Renames without ever replacing an existing file, so an earlier moved-aside save is never lost.
@@ -292,6 +324,9 @@ const char* PlayerNotice(Outcome outcome) {
     case Outcome::MigrationFailed:
         return "Your save could not be updated for this version. It is kept as it is; this session will "
                "not be saved.";
+    case Outcome::NotAFile:
+        return "Your save's place is taken by a folder or something else that is not a file. It is left "
+               "as it is; this session will not be saved.";
     case Outcome::Damaged:
     case Outcome::CannotCreate:
         return "No save file could be made. This session will not be saved.";
@@ -335,6 +370,9 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
     if (!parent.empty()) fs::create_directories(parent, ec);
 
     bool existed = Exists(path);
+    // A folder (or a link to nowhere) is the player's, not a damaged save: it is never moved.
+    if (existed && !fs::is_regular_file(path, ec))
+        return refuse(Outcome::NotAFile, ec ? ec.message() : "it is not a file");
     Attempt attempt = TryOpenWritable(path, layout, existed);
     if (attempt.outcome == Outcome::Damaged) {
         if (MoveAside(path, &movedAside)) {
@@ -378,8 +416,8 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
     backend->movedAside_ = movedAside;
     backend->notice_ = !movedNotice.empty() ? movedNotice : readOnly ? PlayerNotice(Outcome::ReadOnly) : "";
     if (!backend->Prepare()) {
-        // A file that says it has our layout but lacks our table: only reachable through a broken file
-        // that passed the integrity check; it stays untouched.
+        // A file read as it is that lacks our table (a writable one was refused before its journal mode
+        // changed); the read-only connection writes nothing.
         return refuse(Outcome::MigrationFailed, ErrorText(backend->db_, sqlite3_errcode(backend->db_)));
     }
     if (notice) *notice = backend->notice_;

@@ -29,7 +29,8 @@ public:
     // Opens the file, creating it and its folders when missing; a damaged file is moved aside first and a
     // fresh one started. A folder that cannot be written gives a read-only store (commits fail, the file
     // stays as it is). Null when the file cannot serve at all (in use by another copy of the game, written
-    // by a newer version, a failed migration, nowhere to create it); `notice` then says so to the player.
+    // by a newer version, a failed migration, a folder in its place, nowhere to create it); `notice` then
+    // says so to the player. A file that is not used is never written.
     static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path, std::string* notice = nullptr);
     static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path, const Layout& layout,
                                                     std::string* notice);

@@ -1,7 +1,7 @@
 // Sound through SDL_mixer: it opens the device and decodes clips (WAV, Ogg Vorbis) to the device's
-// format; the voices are mixed here, because a motorcycle's engine needs a pitch SDL_mixer's channels
-// do not have. The playback clock stays the null backend's, so games see the same times with or without
-// a sound device.
+// format as they load; the voices are mixed here, because a motorcycle's engine needs a pitch SDL_mixer's
+// channels do not have. The playback clock stays the null backend's, so games see the same times with or
+// without a sound device.
 #pragma once
 
 #include "engine/audio/NullAudioBackend.h"
@@ -22,6 +22,7 @@ public:
     static std::unique_ptr<AudioBackend> Open();
     ~SdlMixerBackend() override;
 
+    void Load(const std::shared_ptr<AudioClip>& clip) override;
     VoiceId Play(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings,
                  float offset) override;
     void Stop(VoiceId voice) override;
@@ -29,6 +30,13 @@ public:
     void Seek(VoiceId voice, float seconds) override;
     void SetPaused(bool paused) override;
     void SetMasterVolume(float volume) override;
+
+    // Clips decoded so far; a play never adds to it.
+    int decodeCount() const { return decodes_; }
+    bool IsDecoded(const AudioClip& clip) const;
+    // What the device's thread runs for each buffer of `frames` interleaved frames (tests call it with
+    // the device paused).
+    void Mix(int16_t* out, int frames);
 
 protected:
     void OnVoiceEnded(VoiceId voice) override;
@@ -39,19 +47,36 @@ private:
         std::weak_ptr<ObjectLife> life;
     };
     struct Playing {
-        std::shared_ptr<Sound> sound;
+        VoiceId id = 0;
+        std::shared_ptr<const Sound> sound;
         double frame = 0; // position in device frames
         VoiceSettings settings;
     };
-    SdlMixerBackend(int rate, int channels) : rate_(rate), channels_(channels) {}
-    std::shared_ptr<Sound> SoundFor(const std::shared_ptr<AudioClip>& clip);
+    // What the game thread tells the device's thread; the only state the two share.
+    struct Command {
+        enum Kind { Start, End, Configure, Seek, Pause, Volume } kind;
+        VoiceId voice = 0;
+        std::shared_ptr<const Sound> sound{}; // Start
+        double frame = 0;                     // Start, Seek
+        VoiceSettings settings{};             // Start, Configure
+        bool paused = false;                  // Pause
+        float volume = 1;                     // Volume
+    };
+    SdlMixerBackend(int rate, int channels);
+    void Send(Command command);
+    void Apply(const Command& command);
     static void MixCallback(void* self, Uint8* stream, int bytes);
-    void MixInto(int16_t* out, int frames);
 
     int rate_, channels_;
-    std::mutex mutex_; // voices are read by the audio thread
-    std::map<VoiceId, Playing> playing_;
-    std::map<const AudioClip*, std::shared_ptr<Sound>> sounds_;
+    // Game thread only: decoded clips by clip.
+    std::map<const AudioClip*, std::shared_ptr<const Sound>> sounds_;
+    int decodes_ = 0;
+    // Shared: commands waiting for the next buffer. The lock is held only to add one or take them all.
+    std::mutex mutex_;
+    std::vector<Command> pending_;
+    // Device thread only.
+    std::vector<Command> taken_;
+    std::vector<Playing> playing_;
     std::vector<int32_t> accumulator_;
     bool paused_ = false;
     float master_ = 1;

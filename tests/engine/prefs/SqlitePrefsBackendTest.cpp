@@ -1,5 +1,5 @@
 // The save file on disk: exact round trips, damaged files moved aside with their bytes kept, files in use,
-// layout migration, and a folder that cannot be written.
+// layout migration, a folder that cannot be written, and every file the game leaves alone kept unwritten.
 #include "engine/prefs/SqlitePrefsBackend.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -12,6 +12,7 @@
 #include <functional>
 #include <grp.h>
 #include <limits>
+#include <map>
 #include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,11 +44,53 @@ int UserVersion(const std::string& path) {
     return version;
 }
 
+// The bytes of the save and of each companion SQLite may keep beside it (absent ones as "<none>").
+std::map<std::string, std::string> FilesOf(const std::string& save) {
+    std::map<std::string, std::string> files;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        files[suffix] = fs::exists(save + suffix) ? TempFolder::Read(save + suffix) : "<none>";
+    return files;
+}
+
+void RunSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
 bool SameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     if (const float* f = std::get_if<float>(&a))
         return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
+}
+
+// Runs `body` as an unprivileged user (root ignores folder permissions) and returns its error text, or
+// "skip" when privileges cannot be dropped here.
+std::string RunUnprivileged(const std::function<std::string()>& body) {
+    if (geteuid() != 0) return body();
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::string result = "skip";
+        if (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0) result = body();
+        (void)!write(fds[1], result.data(), result.size());
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return result;
 }
 
 class PrefsSqlite : public testing::Test {
@@ -60,6 +103,20 @@ protected:
         for (int i = 0; i < keys; ++i)
             Prefs::SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
         Prefs::Close();
+    }
+
+    // Takes write permission off the folder; as root, first hands the folder and the save to the user
+    // RunUnprivileged runs as.
+    void MakeFolderReadOnly() {
+        if (geteuid() == 0) {
+            fs::permissions(folder.Path(),
+                            fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+            ASSERT_EQ(chown(folder.Path().c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chown(save.c_str(), 65534, 65534), 0);
+        }
+        fs::permissions(folder.Path(),
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
     }
 
     TempFolder folder;
@@ -164,6 +221,21 @@ TEST_F(PrefsSqlite, DamagedFileIsMovedAsideWithItsBytesAndAFreshStoreStarts) {
                           nullptr);
              sqlite3_close(db);
          }},
+        {"a save whose index lists another column, under a long name",
+         [&] {
+             // The integrity check then reports every row, each line naming the index.
+             MakeSave(0);
+             const std::string index = "\"" + std::string(3000, 'i') + "\"";
+             RunSql(save, "CREATE TABLE t(a, b); CREATE INDEX " + index +
+                              " ON t(a); CREATE INDEX ib ON t(b); "
+                              "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 300) "
+                              "INSERT INTO t SELECT x, -x FROM n; "
+                              "CREATE TEMP TABLE roots AS SELECT name, rootpage FROM sqlite_schema WHERE "
+                              "type = 'index'; "
+                              "PRAGMA writable_schema = ON; "
+                              "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM roots "
+                              "WHERE roots.name <> sqlite_master.name) WHERE type = 'index'");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +256,8 @@ TEST_F(PrefsSqlite, DamagedFileIsMovedAsideWithItsBytesAndAFreshStoreStarts) {
             EXPECT_TRUE(TempFolder::Read(moved[0] + "-wal") == originalWal);
         }
         EXPECT_TRUE(log.Contains(moved[0]));
+        for (const std::string& line : log.Lines())
+            EXPECT_LT(line.size(), 500u) << line.substr(0, 300);
         const std::string notice = Prefs::TakeStartupNotice();
         EXPECT_NE(notice.find(fs::path(moved[0]).filename().string()), std::string::npos) << notice;
         EXPECT_TRUE(Prefs::All().empty());
@@ -212,6 +286,19 @@ TEST_F(PrefsSqlite, MovingAsideNeverReplacesAnEarlierMovedFile) {
                                          TempFolder::Read(moved[1]).substr(0, 6)};
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first ", "second"}));
+}
+
+TEST_F(PrefsSqlite, AFolderInTheSavesPlaceIsReportedAndLeftThere) {
+    fs::create_directory(save);
+    TempFolder::Write(save + "/inside", "the player's own file");
+    LogCapture log;
+    EXPECT_FALSE(Prefs::OpenFile(save));
+    EXPECT_NE(Prefs::TakeStartupNotice().find("not a file"), std::string::npos);
+    EXPECT_TRUE(log.Contains(save));
+    EXPECT_TRUE(MovedAside(folder).empty());
+    EXPECT_EQ(TempFolder::Read(save + "/inside"), "the player's own file");
+    Prefs::SetInt("Session", 1); // the game still runs, in memory
+    EXPECT_EQ(Prefs::GetInt("Session"), 1);
 }
 
 TEST_F(PrefsSqlite, FileInUseByAnotherCopyIsLeftAlone) {
@@ -283,42 +370,96 @@ TEST_F(PrefsSqlite, LayoutMigratesForwardInOneTransaction) {
     EXPECT_TRUE(MovedAside(folder).empty());
 }
 
-// Runs `body` as an unprivileged user (root ignores folder permissions) and returns its error text, or
-// "skip" when privileges cannot be dropped here.
-std::string RunUnprivileged(const std::function<std::string()>& body) {
-    if (geteuid() != 0) return body();
-    int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        std::string result = "skip";
-        if (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0) result = body();
-        (void)!write(fds[1], result.data(), result.size());
-        _exit(0);
+TEST_F(PrefsSqlite, AFileKeptAsItIsIsNeverWritten) {
+    // A layout this build cannot know, and a migration step that fails after changing a row.
+    SqlitePrefsBackend::Layout failing = SqlitePrefsBackend::CurrentLayout();
+    failing.version = 2;
+    failing.steps.push_back([](sqlite3* db) {
+        sqlite3_exec(db, "UPDATE prefs SET value = 0", nullptr, nullptr, nullptr);
+        return false;
+    });
+    auto opened = [](bool store) -> std::string { return store ? "opened" : "refused"; };
+    const auto openCurrent = [&] { return opened(SqlitePrefsBackend::Open(save, nullptr) != nullptr); };
+    const auto openFailing = [&] {
+        return opened(SqlitePrefsBackend::Open(save, failing, nullptr) != nullptr);
+    };
+    const auto openUnprivileged = [&] {
+        return RunUnprivileged([&]() -> std::string {
+            if (access(save.c_str(), R_OK) != 0) return "skip"; // a temp folder the other user cannot reach
+            auto store = SqlitePrefsBackend::Open(save, nullptr);
+            return store && store->ReadOnly() ? "opened" : "no read-only store";
+        });
+    };
+    const auto newer = [&] { RunSql(save, "PRAGMA user_version = 2"); };
+    const auto rollbackJournal = [&] { RunSql(save, "PRAGMA journal_mode = DELETE"); };
+    std::unique_ptr<SqlitePrefsBackend> otherCopy;
+    struct Case {
+        const char* name;
+        std::function<void()> make; // turns the save MakeSave left into the case's file
+        std::function<std::string()> open;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"newer layout", newer, openCurrent, "refused"},
+        {"newer layout with a rollback journal", [&] { rollbackJournal(), newer(); }, openCurrent, "refused"},
+        {"newer layout whose last session is still in its -wal",
+         [&] {
+             // The files as a crash of the newer game leaves them: copied while it had them open.
+             const std::string live = folder / "live.db";
+             fs::rename(save, live);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(live.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db,
+                          "PRAGMA wal_autocheckpoint = 0; PRAGMA user_version = 2; "
+                          "INSERT INTO prefs VALUES('newer', 0, 1)",
+                          nullptr, nullptr, nullptr);
+             fs::copy_file(live, save);
+             fs::copy_file(live + "-wal", save + "-wal");
+             sqlite3_close(db);
+             fs::remove(live);
+         },
+         openCurrent, "refused"},
+        {"in use by another copy", [&] { otherCopy = SqlitePrefsBackend::Open(save); }, openCurrent,
+         "refused"},
+        {"failed migration", [] {}, openFailing, "refused"},
+        {"failed migration of a file with a rollback journal", rollbackJournal, openFailing, "refused"},
+        {"our layout without our table",
+         [&] { RunSql(save, "PRAGMA journal_mode = DELETE; ALTER TABLE prefs RENAME TO other"); },
+         openCurrent, "refused"},
+        {"read-only folder", [&] { MakeFolderReadOnly(); }, openUnprivileged, "opened"},
+        {"read-only folder, file with a rollback journal",
+         [&] {
+             rollbackJournal();
+             MakeFolderReadOnly();
+         },
+         openUnprivileged, "opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove_all(entry.path());
+        MakeSave(40);
+        c.make();
+        const auto before = FilesOf(save);
+        const std::string outcome = c.open();
+        if (outcome != "skip") {
+            EXPECT_EQ(outcome, c.outcome);
+            const auto after = FilesOf(save);
+            for (const auto& [suffix, bytes] : before) {
+                // Compared as booleans: a mismatch would print kilobytes of bytes.
+                EXPECT_TRUE(after.at(suffix) == bytes) << "save.db" << suffix << " changed";
+            }
+            EXPECT_TRUE(MovedAside(folder).empty());
+        }
+        otherCopy.reset();
+        fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);
     }
-    close(fds[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return result;
 }
 
 TEST_F(PrefsSqlite, ReadOnlyFolderKeepsTheFileAndShowsItsValues) {
     MakeSave(5);
     const std::string before = TempFolder::Read(save);
-    if (geteuid() == 0) {
-        fs::permissions(folder.Path(),
-                        fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-        ASSERT_EQ(chown(folder.Path().c_str(), 65534, 65534), 0);
-        ASSERT_EQ(chown(save.c_str(), 65534, 65534), 0);
-    }
-    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    MakeFolderReadOnly();
 
     const std::string error = RunUnprivileged([&]() -> std::string {
         if (access(save.c_str(), R_OK) != 0) return "skip"; // a temp folder the other user cannot reach

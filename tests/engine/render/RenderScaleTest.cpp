@@ -58,3 +58,17 @@ TEST(RenderScale, SettlesWhereTheRendererKeepsUpAndTriesAgainLessOften) {
     EXPECT_LE(late, early) << "the tries to grow back thin out";
     EXPECT_LE(late, 6) << "no hunting";
 }
+
+TEST(RenderScale, OneLongFrameIsNotTakenForASlowRenderer) {
+    // A hitch or the window being dragged: one frame of seconds among frames on time.
+    for (float hitch : {0.5f, 3.0f, 30.0f}) {
+        SCOPED_TRACE(hitch);
+        RenderScale r;
+        RunFrames(r, 5, [](float) { return kTarget; });
+        float lowest = r.Update(hitch, kTarget, 1);
+        for (int frame = 0; frame < 60 * 10; ++frame)
+            lowest = std::min(lowest, r.Update(kTarget, kTarget, 1));
+        EXPECT_GE(lowest, 0.9f) << "two steps down at most, as for a few late frames";
+        EXPECT_EQ(r.value(), 1) << "and back up while the frames are on time";
+    }
+}
