@@ -13,8 +13,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
+#include "game/props/PropsTypes.h"
 #include "game/state/StateConsoleHooks.h"
 #include "game/state/StateTypes.h"
+#include "game/stats/StatsTypes.h"
 #include "kits/sky/SkyTypes.h"
 
 namespace app {
@@ -29,6 +31,8 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterRenderTypes(registry);
     kits::RegisterSkyTypes(registry);
     game::RegisterStateTypes(registry);
+    game::RegisterStatsTypes(registry);
+    game::RegisterPropsTypes(registry);
 }
 
 void InstallAllModules() {

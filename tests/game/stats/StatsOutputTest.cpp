@@ -69,8 +69,10 @@ protected:
 
 TEST_F(StatsOutputTest, TheChallengeFiguresAreRecountedAndCloseTheBatch) {
     engine::TypeRegistry::Global().Register<EventStatus>("EventStatus");
+    CloseABatchAt(5); // a scene without the component: no figures
+    EXPECT_EQ(holder->lastBatch().entries().back().first, "ArrowSensitivity");
     EventStatus::Instance = engine::GameObject::Create("Events")->AddComponent<EventStatus>();
-    CloseABatchAt(5);
+    CloseABatchAt(10);
     const auto& entries = holder->lastBatch().entries();
     ASSERT_GE(entries.size(), 3u);
     EXPECT_EQ(EventStatus::Instance->recounts, 1);
