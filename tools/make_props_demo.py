@@ -96,7 +96,7 @@ def materials():
           {"asset": "Material", "shader": "Standard", "color": [1, 1, 1, 1], "texture": "Textures/Props/Chevrons",
            "tiling": [4, 1], "_Glossiness": 0.25})
     write(MAT + "ExhaustSmoke.json", "the exhaust smoke's material",
-          {"asset": "Material", "shader": "Particles/AlphaBlended", "color": [0.58, 0.59, 0.62, 0.3]})
+          {"asset": "Material", "shader": "Particles/AlphaBlended", "color": [0.58, 0.59, 0.62, 0.36]})
     write_png("Textures/Props/Chevrons.png", 64, 64, chevrons())
 
 
@@ -104,11 +104,11 @@ def templates():
     write("Misc/ExhaustSmoke.json", "exhaust smoke; the spawner hangs it on the ride's chassis", obj(
         "ExhaustSmoke", comps=[{
             "type": "ParticleSystem", "material": MAT + "ExhaustSmoke",
-            "main": {"startLifetime": 1.4, "startSpeed": 0.9, "startSize": 0.08, "startVariation": 0.35,
+            "main": {"startLifetime": 1.4, "startSpeed": 0.9, "startSize": 0.12, "startVariation": 0.35,
                      "gravityModifier": -0.04, "simulationSpace": "World", "maxParticles": 120},
             "emission": {"rateOverTime": 18},
             "shape": {"shape": "Cone", "angle": 12, "radius": 0.03},
-            "lifetime": {"endSize": 4, "endAlpha": 0},
+            "lifetime": {"endSize": 5, "endAlpha": 0},
         }]))
     write("Misc/FrameTimeLabel.json", "the frame-time label, for an interface root", obj(
         "FrameTimeLabel", comps=[
@@ -151,8 +151,8 @@ def world():
         {"type": "PlatformMover", "moveDistance": [6, 0, 0], "movingTime": 2},
     ], children=[
         box("Deck", [0, 0, 0], [4, 0.3, 7], "Platform"),
-        box("RampIn", [0, -0.12, -4.46], [4, 0.06, 2.0], "Platform", [8.6, 0, 0]),
-        box("RampOut", [0, -0.12, 4.46], [4, 0.06, 2.0], "Platform", [-8.6, 0, 0]),
+        box("RampIn", [0, -0.03, -4.49], [4, 0.06, 2.0], "Platform", [-8.6, 0, 0]),
+        box("RampOut", [0, -0.03, 4.49], [4, 0.06, 2.0], "Platform", [8.6, 0, 0]),
     ]))
     # A hammer swinging across the road from a gantry.
     out += [
@@ -214,7 +214,7 @@ def world():
             comps=[mesh("sphere", "Blast", False), {"type": "bomsphere"}]),
     ]
     # The developer's free camera: switched on from the console in a developer run.
-    out.append(obj("FlyCamera", [0, 6, -12], [15, 0, 0], active=False, comps=[
+    out.append(obj("FlyCamera", [0, 2, -12], active=False, comps=[
         {"type": "Camera", "depth": 5, "fieldOfView": 60, "farClipPlane": 600},
         {"type": "Camera_Flyby"},
     ]))
