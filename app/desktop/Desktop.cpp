@@ -22,7 +22,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace engine {
@@ -114,15 +113,8 @@ void Desktop::Render() {
         return;
     }
     Graphics::RenderFrame();
-    if (Input::GetActionDown("screenshot")) {
-        std::string file = NextScreenshotName();
-        Image image;
-        std::string why;
-        if (Graphics::backend().Capture(image, why) && image.WritePng(file, why))
-            Log::Info("saved {}", file);
-        else
-            Log::Warning("cannot save a screenshot: {}", why);
-    }
+    // Shared with a scene's screenshot component: one press, one file.
+    if (Input::GetActionDown("screenshot")) Graphics::SaveNumberedScreenshot();
     window_->Swap();
     // With vsync the swap already holds frames to the display; a second schedule beside it would now and
     // then miss a refresh and stutter. The cap then only applies when it is below the display's rate.
@@ -138,11 +130,7 @@ void Desktop::Run() {
 }
 
 std::string Desktop::NextScreenshotName() {
-    for (int i = 1;; ++i) {
-        std::string name = "screenshot" + std::to_string(i) + ".png";
-        std::error_code ec;
-        if (!std::filesystem::exists(name, ec)) return name;
-    }
+    return "screenshot" + std::to_string(Graphics::NextScreenshotNumber()) + ".png";
 }
 
 } // namespace engine

@@ -20,6 +20,8 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiSystem.h"
+#include "game/props/Camera_Flyby.h"
+#include "game/stats/StatsFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +106,8 @@ bool MotoApp::Start() {
     }
     OpenSaves();
     if (!options_.headless) LoadPlayerControls();
+    ChooseStatsFile();
+    game::Camera_Flyby::developerRun = options_.developer;
     commitHook_ = FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Prefs::CommitFrame(); });
 
     // The scene manager has logged the content error (file, pointer, what was expected).
@@ -139,6 +143,22 @@ void MotoApp::LoadPlayerControls() {
     Input::SetMap(std::move(map));
 }
 
+// Riding statistics go to a file only when the player asks: --stats-file, or in a windowed game the
+// settings file of the config folder (headless runs read no player settings).
+void MotoApp::ChooseStatsFile() {
+    bool on = options_.statsFile;
+    if (!on && !options_.headless) {
+        fs::path config = XdgFolder("XDG_CONFIG_HOME", ".config");
+        std::string error;
+        if (!config.empty())
+            on = game::StatsFile::ReadSetting((config / game::StatsFile::kSettingsFile).string(), error);
+        if (!error.empty()) Log::Warning("{}", error);
+    }
+    fs::path state = on ? XdgFolder("XDG_STATE_HOME", ".local/state") : fs::path();
+    if (on && state.empty()) Log::Warning("no home folder for the statistics file; none is written");
+    game::StatsFile::SetPath(state.empty() ? std::string() : (state / game::StatsFile::kFileName).string());
+}
+
 int MotoApp::RunScript(std::istream& in) {
     Console console;
     ScriptResult result = ScriptRunner::Run(console, in, std::cout, options_.strict);
@@ -161,6 +181,10 @@ int MotoApp::RunDemo() {
 }
 
 void MotoApp::Shutdown() {
+    // Components hear of the quit while the scene still stands (the statistics close their batch).
+    Scene::Current().ForEachObject([](GameObject& g) {
+        if (g.activeInHierarchy()) g.SendMessage("OnApplicationQuit");
+    });
     // Objects go first, so what their OnDestroy writes is still saved.
     Scene::ResetAll();
     if (commitHook_) FrameLoop::RemoveHook(commitHook_);

@@ -40,6 +40,8 @@ std::string UsageText() {
            "  --content DIR       the content folder (default: content/ of the source tree)\n"
            "  --dt S              frame time of headless runs in seconds (default 1/60)\n"
            "  --seed N            seed of the random generator (default 1)\n"
+           "  --stats-file        append riding statistics to $XDG_STATE_HOME/moto/stats.jsonl\n"
+           "  --developer         developer aids (the fly-by camera) may take the mouse\n"
            "  --help              show this text\n";
 }
 
@@ -77,6 +79,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--strict") {
             if (flag()) break;
             o.strict = true;
+        } else if (arg == "--stats-file" || arg == "--developer") {
+            if (flag()) break;
+            (arg == "--developer" ? o.developer : o.statsFile) = true;
         } else if (arg == "--fullscreen" || arg == "--no-vsync") {
             if (flag()) break;
             (arg == "--fullscreen" ? o.fullscreen : o.vsync) = arg == "--fullscreen";

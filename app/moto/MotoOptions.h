@@ -23,6 +23,9 @@ struct MotoOptions {
     bool fullscreen = false;
     bool vsync = true;
     double seconds = 3; // length of a headless run without a script
+    bool statsFile =
+        false; // write riding statistics to the state folder (also a setting in the config folder)
+    bool developer = false; // developer aids may take the mouse
     bool help = false;
 };
 

@@ -16,6 +16,7 @@
 #include "game/props/PropsTypes.h"
 #include "game/state/StateConsoleHooks.h"
 #include "game/state/StateTypes.h"
+#include "game/stats/StatsTypes.h"
 #include "game/vehicle/VehicleTypes.h"
 #include "kits/sky/SkyTypes.h"
 #include "kits/vehicle/VehicleTypes.h"
@@ -34,6 +35,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     kits::RegisterVehicleTypes(registry);
     game::RegisterStateTypes(registry);
     game::RegisterVehicleTypes(registry);
+    game::RegisterStatsTypes(registry);
     game::RegisterPropsTypes(registry);
 }
 

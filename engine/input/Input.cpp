@@ -116,6 +116,8 @@ void Apply(const InputEvent& e) {
         SetKey(e.key, false);
         break;
     case T::MouseMove:
+        // A device that reports its own movement keeps counting at the window's edge and while locked.
+        s.mouseDelta += e.vector != vec3(0) ? vec2(e.vector) : e.position - s.mouse;
         s.mouse = e.position;
         if (s.mouseHeld[0] && !Input::touchScreen()) TouchMove(0, e.position);
         break;
@@ -187,6 +189,7 @@ void Input::Update() {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.scroll = {0, 0};
+    s.mouseDelta = {0, 0};
     for (auto& p : s.pads) {
         p.down.fill(false);
         p.up.fill(false);
@@ -256,6 +259,15 @@ vec2 Input::mousePosition() {
 }
 vec2 Input::mouseScrollDelta() {
     return S().scroll;
+}
+vec2 Input::mouseDelta() {
+    return S().mouseDelta;
+}
+void Input::SetCursorLocked(bool locked) {
+    S().cursorLocked = locked;
+}
+bool Input::cursorLocked() {
+    return S().cursorLocked;
 }
 bool Input::GetMouseButton(int b) {
     return b >= 0 && b < kMouseButtons && S().mouseHeld[b];

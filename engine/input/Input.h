@@ -41,6 +41,10 @@ public:
     // The mouse (button 0 left, 1 right, 2 middle), in screen pixels from the bottom-left corner.
     static vec2 mousePosition();
     static vec2 mouseScrollDelta(); // this frame
+    static vec2 mouseDelta();       // pixels moved this frame, y up
+    // A locked cursor is hidden and held in the window, while mouseDelta goes on (the window applies it).
+    static void SetCursorLocked(bool locked);
+    static bool cursorLocked();
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);

@@ -13,7 +13,7 @@ struct InputEvent {
     enum class Type {
         KeyDown,
         KeyUp,
-        MouseMove, // position
+        MouseMove, // position; vector.xy the movement in pixels when the device reports it
         MouseDown, // button 0 left, 1 right, 2 middle; position
         MouseUp,
         MouseScroll, // vector.x, vector.y in notches

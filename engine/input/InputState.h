@@ -32,7 +32,8 @@ struct ActionState {
 
 struct State {
     std::array<bool, kKeyCount> held{}, down{}, up{};
-    vec2 mouse{0, 0}, scroll{0, 0};
+    vec2 mouse{0, 0}, scroll{0, 0}, mouseDelta{0, 0};
+    bool cursorLocked = false;
     std::array<bool, kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
     std::vector<TouchSlot> slots;
     std::vector<Touch> touches;

@@ -1,6 +1,11 @@
 // The current backend; screenshots draw the current state again so they never read a stale buffer.
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <filesystem>
+
 namespace engine {
 
 namespace {
@@ -35,6 +40,30 @@ bool Graphics::Capture(Image& out, std::string& error) {
 bool Graphics::Screenshot(const std::string& path, std::string& error) {
     Image image;
     return Capture(image, error) && image.WritePng(path, error);
+}
+
+int Graphics::NextScreenshotNumber(int after) {
+    for (int n = after + 1;; ++n) {
+        std::error_code ec;
+        if (!std::filesystem::exists("screenshot" + std::to_string(n) + ".png", ec)) return n;
+    }
+}
+
+int Graphics::SaveNumberedScreenshot(int after) {
+    static int savedFrame = -1, savedNumber = 0;
+    if (savedFrame == Time::frameCount) return savedNumber;
+    savedFrame = Time::frameCount;
+    const int n = NextScreenshotNumber(after);
+    const std::string file = "screenshot" + std::to_string(n) + ".png";
+    std::string why;
+    if (Screenshot(file, why)) {
+        Log::Info("saved {}", file);
+        savedNumber = n;
+    } else {
+        Log::Warning("cannot save a screenshot: {}", why);
+        savedNumber = 0;
+    }
+    return savedNumber;
 }
 
 } // namespace engine

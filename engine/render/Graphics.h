@@ -21,6 +21,13 @@ public:
     static bool Screenshot(const std::string& path, std::string& error);
     // Draws the current state and reads it back (tests look at pixels).
     static bool Capture(Image& out, std::string& error);
+
+    // The screenshot key's save: "screenshot" + N + ".png" in the working folder, N the first number
+    // above `after` with no such file, answered (0 when it cannot save; logged). Only the first call of
+    // a frame saves, later ones answer its N, so the window's own key and a scene's screenshot
+    // component that both see one press save one file.
+    static int SaveNumberedScreenshot(int after = 0);
+    static int NextScreenshotNumber(int after = 0);
 };
 
 } // namespace engine

@@ -1,4 +1,4 @@
-// Registers the scene props with the type registry, so scenes and templates can carry them.
+// Registers the scene props, effects and developer aids, so scenes and templates can carry them.
 #pragma once
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "engine/os/sdl/SdlInputSource.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/os/sdl/SdlKeys.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ SdlInputSource::~SdlInputSource() {
 }
 
 void SdlInputSource::Poll(std::vector<InputEvent>& out) {
+    if (Input::cursorLocked() != (SDL_GetRelativeMouseMode() == SDL_TRUE))
+        SDL_SetRelativeMouseMode(Input::cursorLocked() ? SDL_TRUE : SDL_FALSE);
     if (pump_) pump_();
     out.insert(out.end(), pending_.begin(), pending_.end());
     pending_.clear();
@@ -39,12 +42,15 @@ void SdlInputSource::Translate(const SDL_Event& e, int height, float scale) {
                                                      : InputEvent::KeyUpEvent(*k));
         break;
     }
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break; // touches arrive as their own events
-        pending_.push_back(
-            InputEvent::Mouse(InputEvent::Type::MouseMove,
-                              point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+        InputEvent m = InputEvent::Mouse(InputEvent::Type::MouseMove, point(static_cast<float>(e.motion.x),
+                                                                            static_cast<float>(e.motion.y)));
+        m.vector =
+            vec3(static_cast<float>(e.motion.xrel) * scale, -static_cast<float>(e.motion.yrel) * scale, 0);
+        pending_.push_back(m);
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
