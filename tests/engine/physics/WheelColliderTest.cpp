@@ -1,6 +1,6 @@
 // The ray-cast wheel on a two-wheel rig (a box body on a front and a rear wheel, roll frozen as a
 // rider would hold it): standing still, driving, steering, braking within the friction limit and
-// landing without a bounce.
+// landing without a bounce; one grip shared by braking and cornering, and forces that stay bounded.
 #include "PhysicsFixture.h"
 
 #include "engine/core/GameObject.h"
@@ -235,6 +235,36 @@ TEST_F(WheelColliderTest, ForcesStayBoundedWhateverTheInputsOrThePenetration) {
         quat rot;
         front->GetWorldPose(pos, rot);
         EXPECT_TRUE(std::isfinite(pos.y + rot.w + rot.x + rot.y + rot.z));
+    }
+}
+
+TEST_F(WheelColliderTest, ASlidingTyreSharesOneGripBetweenBrakingAndCornering) {
+    // Tyres that grip as hard sliding as at their peak, both wheels locked and the front steered: each
+    // tyre slides forward and sideways at once, and still the rig never slows faster than the ground's
+    // friction allows (the rotation is held, so the loads stay the weight's shares).
+    for (float steer : {10.0f, 20.0f, 40.0f}) {
+        SCOPED_TRACE(steer);
+        Scene::ResetAll();
+        Rig();
+        body->constraints = RigidbodyConstraints::FreezeRotation;
+        for (WheelCollider* w : {front, rear}) {
+            w->forwardFriction = {0.4f, 1, 0.8f, 1, 1};
+            w->sidewaysFriction = {0.2f, 1, 0.5f, 1, 1};
+        }
+        Roll(20);
+        front->steerAngle = steer;
+        front->brakeTorque = rear->brakeTorque = 1e5f;
+        vec3 last = body->velocity();
+        float hardest = 0;
+        for (int i = 0; i < 50; ++i) {
+            Steps(1);
+            vec3 v = body->velocity();
+            vec3 a = (v - last) / 0.02f;
+            hardest = std::max(hardest, glm::length(vec3(a.x, 0, a.z)));
+            last = v;
+        }
+        EXPECT_LE(hardest, 1.01f * 9.81f) << "m/s^2 across the ground";
+        EXPECT_GT(hardest, 0.9f * 9.81f) << "the tyres do slide at their grip";
     }
 }
 
