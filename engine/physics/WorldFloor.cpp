@@ -31,7 +31,7 @@ float PhysicsWorld::DefaultFloorHeight() {
         float lowest = Physics::kInfinity;
         for (Collider* c : standalone_) {
             ColliderInternal* ci = c->internal();
-            if (!ci->object || !ci->inWorld || ci->owner || c->isTrigger) continue;
+            if (!ci->object || !ci->inWorld || ci->owner || ci->asTrigger) continue;
             btVector3 mn, mx;
             ci->object->getCollisionShape()->getAabb(ci->object->getWorldTransform(), mn, mx);
             lowest = std::min(lowest, static_cast<float>(mn.y()));
