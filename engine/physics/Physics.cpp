@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldFloor.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,11 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return !PhysicsWorld::Get().LayersCollide(layer1, layer2);
+}
+
+float Physics::floorHeight() {
+    if (WorldFloor* floor = WorldFloor::active()) return floor->height;
+    return PhysicsWorld::Get().DefaultFloorHeight();
 }
 
 void Physics::SyncTransforms() {

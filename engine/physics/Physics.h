@@ -49,6 +49,10 @@ public:
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
+    // Below this height a body has fallen out of the world: the scene's WorldFloor, or by default
+    // PhysicsWorld::kFloorMargin (20 m) under the lowest solid static collider.
+    static float floorHeight();
+
     // Places every collider and body at its transform now (the step does this by itself).
     static void SyncTransforms();
     // One physics step of dt seconds with its events (what each fixed step does); for tools and tests.

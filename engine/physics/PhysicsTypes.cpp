@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/WorldFloor.h"
 
 namespace engine {
 void RegisterPhysicsTypes(TypeRegistry& r) {
@@ -101,6 +102,8 @@ void RegisterPhysicsTypes(TypeRegistry& r) {
         .Field("linearDrive", &ConfigurableJoint::linearDrive)
         .Field("angularDrive", &ConfigurableJoint::angularDrive)
         .Method("Reconfigure", &ConfigurableJoint::Reconfigure);
+
+    r.Register<WorldFloor>("WorldFloor").Base<Behaviour>().Field("height", &WorldFloor::height);
 }
 
 } // namespace engine

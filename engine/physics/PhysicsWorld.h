@@ -151,6 +151,10 @@ public:
     btDiscreteDynamicsWorld& world() { return *world_; }
     const std::vector<Rigidbody*>& bodies() const { return bodies_; }
     void RefreshSprungMasses(Rigidbody* rb);
+    // The floor when the scene sets none: kFloorMargin below the lowest solid static collider, minus
+    // infinity with none. Worked out again after static colliders come, go or move.
+    static constexpr float kFloorMargin = 20;
+    float DefaultFloorHeight();
 
 private:
     PhysicsWorld();
@@ -208,6 +212,8 @@ private:
     uint64_t stepCount_ = 0;
     bool structureDirty_ = false;
     bool jointsDirty_ = false;
+    bool floorDirty_ = true;
+    float defaultFloor_ = 0;
     vec3 gravity_{0, -9.81f, 0};
     uint32_t collideMask_[32];
 };

@@ -400,6 +400,7 @@ void PhysicsWorld::SyncStandalone(Collider* c) {
 void PhysicsWorld::PlaceStandalone(Collider* c, const Pose& pose) {
     ColliderInternal* ci = c->internal();
     ci->placed = pose;
+    if (!ci->owner && !ci->asTrigger) floorDirty_ = true; // solid static ground moved: the floor may too
     quat r = glm::normalize(pose.rotation);
     ci->object->setWorldTransform(ToBt(pose.position + r * ci->offset, r));
     if (ci->inWorld) world_->updateSingleAabb(ci->object.get());
@@ -408,6 +409,7 @@ void PhysicsWorld::PlaceStandalone(Collider* c, const Pose& pose) {
 void PhysicsWorld::RemoveStandalone(Collider* c) {
     ColliderInternal* ci = c->internal();
     if (!ci->object) return;
+    if (!ci->owner && !ci->asTrigger) floorDirty_ = true;
     if (ci->inWorld) {
         if (!c->isTrigger) WakeAround(ci->object.get());
         world_->removeCollisionObject(ci->object.get());

@@ -21,6 +21,14 @@ constexpr float kTwoPi = 6.2831853f;
 // Share of a contact's slip velocity stopped per sub-step: all of it would ring against the other
 // contacts and the suspension acting on the same body.
 constexpr float kLockGain = 0.5f;
+// Fastest the stop at full compression pushes the body back out of the ground, m/s: a share of the
+// depth per step would throw a deeply sunk body (or one stepped finely) into the air.
+constexpr float kMaxRecoverySpeed = 1.0f;
+
+// A non-finite input would poison the body for good: it counts as none.
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 
 float SignOf(float v) {
     return v < 0 ? -1.0f : 1.0f;
@@ -71,16 +79,18 @@ void WheelCollider::GetWorldPose(vec3& position, quat& rotation) const {
     float drop =
         grounded_ ? std::max(0.0f, suspensionDistance - compression_) : std::max(0.0f, suspensionDistance);
     position = frame.position - r * math::Up * drop;
-    rotation = r * AngleAxis(steerAngle, math::Up) * AngleAxis(spinAngle_, math::Right);
+    rotation = r * AngleAxis(Finite(steerAngle), math::Up) * AngleAxis(spinAngle_, math::Right);
 }
 
 void WheelCollider::Step(float dt) {
     Rigidbody* rb = internal()->owner;
     float inertia = std::max(1e-3f, 0.5f * std::max(0.01f, mass) * radius * radius);
-    float brake = std::max(0.0f, brakeTorque);
+    float motor = Finite(motorTorque), brake = std::max(0.0f, Finite(brakeTorque)),
+          steer = Finite(steerAngle);
+    if (!std::isfinite(omega_)) omega_ = 0;
     auto freeSpin = [&] {
         // In the air the wheel only answers to its motor, brake and bearing.
-        omega_ = (omega_ + motorTorque * dt / inertia) / (1 + wheelDampingRate * dt / inertia);
+        omega_ = (omega_ + motor * dt / inertia) / (1 + wheelDampingRate * dt / inertia);
         float b = brake * dt / inertia;
         omega_ = std::abs(omega_) <= b ? 0 : omega_ - SignOf(omega_) * b;
         spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * math::Rad2Deg, 360.0f);
@@ -92,11 +102,11 @@ void WheelCollider::Step(float dt) {
         return;
     }
     btRigidBody* body = rb->internal()->body.get();
-    bool inputsChanged = motorTorque != lastMotor_ || brakeTorque != lastBrake_ || steerAngle != lastSteer_;
-    lastMotor_ = motorTorque;
-    lastBrake_ = brakeTorque;
-    lastSteer_ = steerAngle;
-    if (inputsChanged || motorTorque != 0) body->activate(true);
+    bool inputsChanged = motor != lastMotor_ || brake != lastBrake_ || steer != lastSteer_;
+    lastMotor_ = motor;
+    lastBrake_ = brake;
+    lastSteer_ = steer;
+    if (inputsChanged || motor != 0) body->activate(true);
     if (!body->isActive()) return; // asleep: the wheel rests as it was
 
     Pose frame = WorldFrame(transform(), center);
@@ -145,12 +155,13 @@ void WheelCollider::Step(float dt) {
                   damper * compressing;
     float predicted = x + compressing * dt;
     if (predicted > travel)
-        force = std::max(force, heave * (compressing / dt + 0.2f * (x - travel) / (dt * dt)));
+        force = std::max(force,
+                         heave * (compressing + std::min(0.2f * (x - travel) / dt, kMaxRecoverySpeed)) / dt);
     force = std::max(0.0f, force);
     float load = force * std::max(0.0f, glm::dot(up, n));
 
     // Tyre directions on the ground.
-    vec3 heading = rot * (AngleAxis(steerAngle, math::Up) * math::Forward);
+    vec3 heading = rot * (AngleAxis(steer, math::Up) * math::Forward);
     vec3 fwd = heading - n * glm::dot(heading, n);
     if (glm::length(fwd) < 1e-5f) fwd = rot * math::Forward - n * glm::dot(rot * math::Forward, n);
     fwd = glm::normalize(fwd);
@@ -168,7 +179,7 @@ void WheelCollider::Step(float dt) {
     float sumX = 0, sumY = 0, slipRatio = 0, slipAngle = 0;
     for (int i = 0; i < steps; ++i) {
         float slipBefore = omega_ * radius - vx;
-        float w = (omega_ + motorTorque * h / inertia) / (1 + wheelDampingRate * h / inertia);
+        float w = (omega_ + motor * h / inertia) / (1 + wheelDampingRate * h / inertia);
         float b = brake * h / inertia;
         bool held = brake > 0 && std::abs(w) <= b;
         float reserve = held ? brake - std::abs(w) * inertia / h : 0; // brake torque left to hold the wheel
@@ -215,6 +226,12 @@ void WheelCollider::Step(float dt) {
 
     vec3 at = p + up * forceAppPointDistance;
     vec3 total = up * force + fwd * fx + side * fy;
+    if (!std::isfinite(total.x + total.y + total.z + omega_)) {
+        // The body's own state is already broken (not by this wheel): spread nothing further.
+        omega_ = 0;
+        grounded_ = false;
+        return;
+    }
     body->applyForce(ToBt(total), ToBt(at - FromBt(body->getCenterOfMassPosition())));
     if (Rigidbody* other = ray->rigidbody; other && !other->isKinematic)
         other->AddForceAtPosition(-total, at);

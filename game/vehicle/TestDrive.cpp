@@ -1,11 +1,12 @@
 // TestDrive: the controls table to the controller's inputs, the camera switch, the reset and the brake
-// lights, each written only on a change of the controls.
+// lights, each written only on a change of the controls; and the reset of a motorcycle that fell off.
 #include "game/vehicle/TestDrive.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "game/state/TheManager.h"
@@ -35,6 +36,11 @@ void TestDrive::SetHeadLights(bool on) {
     headLightsOn = on;
     if (engine::Light* lamp = TheManager::headLight.get()) lamp->SetEnabled(on);
     if (GameObject* flares = TheManager::headLensFlares.get()) flares->SetActive(on);
+}
+
+void TestDrive::FixedUpdate() {
+    GameObject* car = TheManager::carObject.get();
+    if (car && car->transform()->position().y < Physics::floorHeight()) ResetCar();
 }
 
 void TestDrive::Update() {

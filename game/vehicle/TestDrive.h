@@ -17,6 +17,7 @@ public:
     float resetHeight = 0.3f; // above the start point when the reset control puts the motorcycle back
 
     void Start() override;
+    void FixedUpdate() override; // below the world's floor, the reset brings the motorcycle back
     void Update() override;
     bool headLightsOn = false;
 

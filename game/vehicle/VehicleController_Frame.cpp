@@ -104,7 +104,14 @@ void VehicleController::FrontAssemblyAndNeedles() {
 }
 
 void VehicleController::BrakingPush() {
-    if (brakeInput > 0.5f && direction == 1 && rigid()) rigid()->AddRelativeForce({0, 0, -20 * speed});
+    // It helps the tyres stop the motorcycle, so it acts only with a wheel on the ground and only against
+    // the forward motion: pushing with the whole speed, it once grew without end in the air.
+    Rigidbody* rb = rigid();
+    if (!rb || brakeInput <= 0.5f || direction != 1) return;
+    bool onGround = (frontWheelCollider && frontWheelCollider->isGrounded()) ||
+                    (rearWheelCollider && rearWheelCollider->isGrounded());
+    float forward = glm::dot(rb->velocity(), transform()->forward()) * 3.6f;
+    if (onGround && forward > 0) rb->AddRelativeForce({0, 0, -20 * forward});
 }
 
 } // namespace game

@@ -2,7 +2,6 @@
 // step behind. Third person damps the swing in yaw and the distance, not the height, so jumps read well.
 #include "kits/vehicle/VehicleCamera.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,10 +15,21 @@ namespace kits {
 using namespace engine;
 
 void VehicleCamera::Awake() {
+    shakeRng_ = 2166136261u; // FNV-1a of the name: the same rig always shakes the same way
+    for (unsigned char c : gameObject()->name)
+        shakeRng_ = (shakeRng_ ^ c) * 16777619u;
+    if (shakeRng_ == 0) shakeRng_ = 1;
     if (!pivot()) {
         GameObject* p = Scene::Current().Create("Pivot", transform());
         (void)p;
     }
+}
+
+float VehicleCamera::ShakeNoise() {
+    shakeRng_ ^= shakeRng_ << 13;
+    shakeRng_ ^= shakeRng_ >> 17;
+    shakeRng_ ^= shakeRng_ << 5;
+    return static_cast<float>(shakeRng_ >> 8) / 8388608.0f - 1;
 }
 
 Transform* VehicleCamera::pivot() const {
@@ -107,7 +117,7 @@ void VehicleCamera::ThirdPerson(float dt) {
         p->localRotation = quat(1, 0, 0, 0);
         if (useShake && speed > 120) {
             shake_ = Clamp01((speed - 120) / 150) * 0.03f;
-            p->localPosition = vec3(Random::Range(-shake_, shake_), Random::Range(-shake_, shake_), 0);
+            p->localPosition = vec3(ShakeNoise() * shake_, ShakeNoise() * shake_, 0);
         }
     }
     if (Camera* cam = camera()) cam->fieldOfView = Lerp(TPSMinimumFOV, TPSMaximumFOV, speed / TPSFOVAtSpeed);

@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+#include <cstdint>
+
 namespace engine {
 class Camera;
 template <class T> class TypeInfo;
@@ -57,7 +59,11 @@ private:
     void Mounted(engine::Transform* mount, float fov);
     void Orbit();
     MotorcycleController* controller() const;
+    // The shake's own random stream in [-1, 1], as particles have theirs: a cosmetic setting must
+    // not change the game's seeded sequence.
+    float ShakeNoise();
 
+    uint32_t shakeRng_ = 1;
     float yaw_ = 0;
     float shake_ = 0;
     engine::vec3 velocity_{0};

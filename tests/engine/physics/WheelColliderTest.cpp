@@ -1,9 +1,10 @@
 // The ray-cast wheel on a two-wheel rig (a box body on a front and a rear wheel, roll frozen as a
 // rider would hold it): standing still, driving, steering, braking within the friction limit and
-// landing without a bounce.
+// landing without a bounce; one grip shared by braking and cornering, and forces that stay bounded.
 #include "PhysicsFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/WheelCollider.h"
 
 #include <cmath>
@@ -183,6 +184,88 @@ TEST_F(WheelColliderTest, SubstepsKeepTheSameResultAtRest) {
     rear->brakeTorque = 500;
     Seconds(5);
     EXPECT_LT(glm::length(body->transform()->position() - start), 0.01f);
+}
+
+TEST_F(WheelColliderTest, ForcesStayBoundedWhateverTheInputsOrThePenetration) {
+    struct Case {
+        const char* name;
+        float height; // of the body's centre; 0.6 rests, 0.25 has the body half in the ground
+        vec3 velocity;
+        float motor, brake, steer; // for the first three steps
+        float stepSeconds;
+    } cases[] = {
+        // Half in the ground the spring, squeezed past its travel, lifts the body out; the stop at full
+        // travel adds no more than a walking pace however fine the steps.
+        {"sunk into the ground", 0.25f, {0, 0, 0}, 0, 0, 0, 0.02f},
+        {"sunk, rolling", 0.25f, {0, 0, 30}, 0, 0, 0, 0.02f},
+        {"sunk, stepped finely", 0.25f, {0, 0, 0}, 0, 0, 0, 0.005f},
+        {"500 km/h, steered and braking hard", 0.6f, {0, 0, 139}, 0, 1e5f, 30, 0.02f},
+        {"500 km/h sideways, driving", 0.6f, {139, 0, 0}, 500, 0, 0, 0.02f},
+        {"a torque that is not a number", 0.6f, {0, 0, 10}, NAN, 0, 0, 0.02f},
+        {"an endless steering angle", 0.6f, {0, 0, 10}, 0, 0, INFINITY, 0.02f},
+        {"an endless brake", 0.6f, {0, 0, 10}, 0, INFINITY, 0, 0.02f},
+    };
+    struct RestoreStep {
+        ~RestoreStep() { Time::fixedDeltaTime = 0.02f; }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene::ResetAll();
+        FrameLoop::SetClock(std::make_unique<FixedStepClock>(c.stepSeconds));
+        Time::fixedDeltaTime = c.stepSeconds;
+        Rig(c.height);
+        body->SetVelocity(c.velocity);
+        rear->motorTorque = c.motor;
+        front->brakeTorque = rear->brakeTorque = c.brake;
+        front->steerAngle = c.steer;
+        float rising = 0, fastest = 0;
+        int steps = static_cast<int>(2 / c.stepSeconds);
+        for (int i = 0; i < steps; ++i) {
+            Steps(1);
+            if (i == 2) rear->motorTorque = front->brakeTorque = rear->brakeTorque = front->steerAngle = 0;
+            vec3 v = body->velocity();
+            ASSERT_TRUE(std::isfinite(v.x + v.y + v.z + body->transform()->position().y)) << "step " << i;
+            rising = std::max(rising, v.y);
+            fastest = std::max(fastest, glm::length(v));
+        }
+        EXPECT_LT(rising, 4) << "m/s up: thrown out of the ground";
+        EXPECT_LE(fastest, glm::length(c.velocity) + 4) << "sped up by its own wheels";
+        EXPECT_TRUE(std::isfinite(front->rpm()) && std::isfinite(rear->rpm()));
+        vec3 pos;
+        quat rot;
+        front->GetWorldPose(pos, rot);
+        EXPECT_TRUE(std::isfinite(pos.y + rot.w + rot.x + rot.y + rot.z));
+    }
+}
+
+TEST_F(WheelColliderTest, ASlidingTyreSharesOneGripBetweenBrakingAndCornering) {
+    // Tyres that grip as hard sliding as at their peak, both wheels locked and the front steered: each
+    // tyre slides forward and sideways at once, and still the rig never slows faster than the ground's
+    // friction allows (the rotation is held, so the loads stay the weight's shares).
+    for (float steer : {10.0f, 20.0f, 40.0f}) {
+        SCOPED_TRACE(steer);
+        Scene::ResetAll();
+        Rig();
+        body->constraints = RigidbodyConstraints::FreezeRotation;
+        for (WheelCollider* w : {front, rear}) {
+            w->forwardFriction = {0.4f, 1, 0.8f, 1, 1};
+            w->sidewaysFriction = {0.2f, 1, 0.5f, 1, 1};
+        }
+        Roll(20);
+        front->steerAngle = steer;
+        front->brakeTorque = rear->brakeTorque = 1e5f;
+        vec3 last = body->velocity();
+        float hardest = 0;
+        for (int i = 0; i < 50; ++i) {
+            Steps(1);
+            vec3 v = body->velocity();
+            vec3 a = (v - last) / 0.02f;
+            hardest = std::max(hardest, glm::length(vec3(a.x, 0, a.z)));
+            last = v;
+        }
+        EXPECT_LE(hardest, 1.01f * 9.81f) << "m/s^2 across the ground";
+        EXPECT_GT(hardest, 0.9f * 9.81f) << "the tyres do slide at their grip";
+    }
 }
 
 } // namespace

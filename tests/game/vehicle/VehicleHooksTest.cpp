@@ -204,6 +204,32 @@ TEST_F(VehicleHooks, TakeOffNeedsBothWheelsOffAndLandingBothOn) {
     EXPECT_FALSE(collision->touched) << "a landing clears the touch";
 }
 
+TEST_F(VehicleHooks, BrakingPushOnlySlowsForwardMotionOnTheGround) {
+    // Gas and brake held together keep the bike in forward gear, so the push stays on. High in the air,
+    // drifting backwards while it falls, nothing may speed it up beyond what gravity does.
+    VehicleController* bike = Bike({0, 1500, 0});
+    bike->gasInput = bike->brakeInput = 1;
+    const vec3 v0{0, -30, -15};
+    bike->rigid()->SetVelocity(v0);
+    float fastestAcross = 0, fastestDown = 0;
+    for (int i = 0; i < 600; ++i) {
+        FrameLoop::RunFrame();
+        vec3 v = bike->rigid()->velocity();
+        fastestAcross = std::max(fastestAcross, glm::length(vec3(v.x, 0, v.z)));
+        fastestDown = std::max(fastestDown, -v.y);
+    }
+    EXPECT_LE(fastestAcross, 15.01f) << "pushed along in the air";
+    EXPECT_LE(fastestDown, 30 + 9.81f * 12 + 0.1f) << "faster than a free fall";
+    // Standing on the ground with both pedals held it does not creep backwards.
+    Scene::ResetAll();
+    SetUp();
+    bike = Bike();
+    Seconds(0.5f);
+    bike->gasInput = bike->brakeInput = 1;
+    Seconds(5);
+    EXPECT_GT(glm::dot(bike->rigid()->velocity(), bike->transform()->forward()), -0.1f);
+}
+
 TEST_F(VehicleHooks, CrashReportFiresOnceAndRearmsAboveMinusFour) {
     VehicleController* bike = Bike();
     std::vector<float> crashes;

@@ -1,6 +1,8 @@
 // The motorcycle controller on a built-in rig: standing still, accelerating to its top speed with more
-// torque giving more pace, braking within the tyres' limit, steering and gears.
+// torque giving more pace, braking within the tyres' limit, steering and gears, and the anti-lock brakes
+// and traction control on a slippery road.
 #include "kits/vehicle/MotorcycleController.h"
+#include "engine/content/Asset.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace engine;
 using kits::MotorcycleController;
@@ -23,9 +26,18 @@ protected:
     void SetUp() override {
         testsupport::ResetPhysicsScene();
         // A road 6 km long, in tiles (one box that long would be a poor fit for a physics engine).
+        road.clear();
         for (int i = -1; i < 30; ++i)
-            testsupport::GroundBox({0, -0.5f, i * 200.0f}, {200, 1, 200});
+            road.push_back(testsupport::GroundBox({0, -0.5f, i * 200.0f}, {200, 1, 200}));
     }
+    // The whole road as slippery as `friction` (wet paint, say).
+    void Slippery(float friction) {
+        auto m = std::make_shared<PhysicMaterial>();
+        m->dynamicFriction = friction;
+        for (GameObject* g : road)
+            g->GetComponent<Collider>()->sharedMaterial = m;
+    }
+    std::vector<GameObject*> road;
     void TearDown() override { Scene::ResetAll(); }
 
     MotorcycleController* Bike(float torque, float maxspeed) {
@@ -151,4 +163,74 @@ TEST_F(MotorcycleTest, FlightOffARampFollowsAPointMassWithTheBodysDrag) {
     float body = landedAt - launchPos.z, point = p.z - launchPos.z;
     EXPECT_NEAR(body, point, 0.05f * point) << "body " << body << " m, point mass " << point << " m";
     RecordProperty("rampFlightBodyOverPointMass", std::to_string(body / point));
+}
+
+TEST_F(MotorcycleTest, AntiLockBrakesKeepTheFrontWheelTurningAndStopShort) {
+    // Brakes strong enough to lock the front tyre on a wet road from 100 km/h: without the anti-lock
+    // brakes it locks and slides; with them it rolls most of the time and stops near the grip's limit.
+    const float mu = 0.6f;
+    struct Stop {
+        float lockedShare, overLimit;
+    };
+    auto brake = [&](bool abs) {
+        Scene::ResetAll();
+        SetUp();
+        Slippery(mu);
+        MotorcycleController* c = Bike(2400, 260);
+        c->ABS = abs;
+        c->brakeTorque = 8000;
+        TimeTo(c, 100);
+        c->gasInput = 0;
+        c->brakeInput = 1;
+        float v = c->speed / 3.6f;
+        vec3 from = c->transform()->position();
+        int locked = 0, steps = 0;
+        WheelCollider* front = c->frontWheelCollider.get();
+        for (int i = 0; i < 1500 && c->speed > 5; ++i) {
+            FrameLoop::RunFrame();
+            WheelHit hit;
+            if (!front->GetGroundHit(hit)) continue;
+            ++steps;
+            locked += hit.forwardSlip < -front->forwardFriction.extremumSlip;
+        }
+        float limit = v * v / (2 * mu * front->forwardFriction.Peak() * 9.81f);
+        return Stop{locked / std::max(1.0f, float(steps)),
+                    glm::length(c->transform()->position() - from) / limit};
+    };
+    Stop without = brake(false), with = brake(true);
+    EXPECT_GT(without.lockedShare, 0.9f) << "the brakes lock the wheel";
+    EXPECT_LT(with.lockedShare, 0.5f) << "the anti-lock brakes let it turn";
+    EXPECT_LT(with.overLimit, 1.25f) << "and still stop close to the grip's limit";
+    EXPECT_LT(with.overLimit, without.overLimit);
+}
+
+TEST_F(MotorcycleTest, TractionControlHoldsTheRearTyreNearItsPeakGrip) {
+    // Far more torque than a slippery road takes: without traction control the tyre spins; with it the
+    // slip stays near the curve's peak and the bike gets away quicker.
+    struct Launch {
+        float meanSlip, kmh;
+    };
+    auto launch = [&](bool tcs) {
+        Scene::ResetAll();
+        SetUp();
+        Slippery(0.5f);
+        MotorcycleController* c = Bike(6000, 260);
+        c->TCS = tcs;
+        Seconds(0.5f);
+        c->gasInput = 1;
+        float sum = 0;
+        int n = 0;
+        for (int i = 0; i < 150; ++i) {
+            FrameLoop::RunFrame();
+            WheelHit hit;
+            if (!c->rearWheelCollider->GetGroundHit(hit)) continue;
+            sum += std::abs(hit.forwardSlip);
+            ++n;
+        }
+        return Launch{sum / std::max(1, n), c->speed};
+    };
+    Launch without = launch(false), with = launch(true);
+    EXPECT_GT(without.meanSlip, 0.8f) << "the tyre spins";
+    EXPECT_LT(with.meanSlip, 0.6f) << "traction control holds it";
+    EXPECT_GT(with.kmh, without.kmh * 1.3f) << "and gets away quicker";
 }
