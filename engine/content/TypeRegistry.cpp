@@ -39,7 +39,8 @@ void TypeRegistry::CheckObjectFirst(const std::string& name, std::ptrdiff_t offs
 
 std::vector<const TypeInfoBase*> TypeRegistry::All() const {
     std::vector<const TypeInfoBase*> out;
-    for (auto& t : owned_) out.push_back(t.get());
+    for (auto& t : owned_)
+        out.push_back(t.get());
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->name < b->name; });
     return out;
 }
@@ -66,12 +67,19 @@ bool TypeInfoBase::HasStatics() const {
 }
 
 void TypeInfoBase::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
-    for (auto* b : bases) b->ForEachField(fn);
-    for (auto& f : fields) fn(f);
+    for (auto* b : bases)
+        b->ForEachField(fn);
+    for (auto& f : fields)
+        fn(f);
 }
 
 json CallRegisteredMethod(const TypeInfoBase&, void* self, const MethodInfo& method, const Variant& arg) {
     return method.call(method.isStatic ? nullptr : self, arg);
+}
+
+json CallRegisteredMethod(const TypeInfoBase&, void* self, const MethodInfo& method,
+                          const std::vector<Variant>& args) {
+    return method.callArgs(method.isStatic ? nullptr : self, args);
 }
 
 namespace {
@@ -87,7 +95,9 @@ CallResult RegistryDispatch(Component& target, std::string_view method, const Va
 
 } // namespace
 
-void InstallRegistryDispatcher() { SetMethodDispatcher(&RegistryDispatch); }
+void InstallRegistryDispatcher() {
+    SetMethodDispatcher(&RegistryDispatch);
+}
 
 Variant VariantFromJson(const json& v) {
     if (v.is_null()) return std::monostate{};
