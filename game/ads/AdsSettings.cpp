@@ -25,7 +25,8 @@ void AdsSettings::LoadFile(const std::string& path, std::string& error) {
         std::string* value;
     };
     std::string read[3] = {remoteConfigURL, storeURL, crossPromoURL};
-    const Entry entries[] = {{"remoteConfigUrl", &read[0]}, {"storeUrl", &read[1]}, {"crossPromoUrl", &read[2]}};
+    const Entry entries[] = {
+        {"remoteConfigUrl", &read[0]}, {"storeUrl", &read[1]}, {"crossPromoUrl", &read[2]}};
     for (const Entry& e : entries) {
         auto it = doc.find(e.member);
         if (it == doc.end()) continue;

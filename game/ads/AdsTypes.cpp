@@ -43,7 +43,8 @@ void RegisterAdsTypes(TypeRegistry& r) {
                                       {"EventCash", RewardType::EventCash},
                                       {"EventDiamond", RewardType::EventDiamond},
                                       {"StoreFreeCash", RewardType::StoreFreeCash}});
-    r.Enum<Result>("Result", {{"Finished", Result::Finished}, {"Skipped", Result::Skipped}, {"Failed", Result::Failed}});
+    r.Enum<Result>(
+        "Result", {{"Finished", Result::Finished}, {"Skipped", Result::Skipped}, {"Failed", Result::Failed}});
     r.Enum<AdSlotState>("AdSlotState", {{"Idle", AdSlotState::Idle},
                                         {"Loading", AdSlotState::Loading},
                                         {"Waiting", AdSlotState::Waiting},

@@ -26,7 +26,8 @@ void Advertisements::Awake() {
 void Advertisements::OnDestroy() {
     if (Instance.get() != this) return;
     Instance = nullptr;
-    for (auto* ad : {static_cast<kits::FullScreenAd*>(interstitial.get()), static_cast<kits::FullScreenAd*>(rewardedAd.get()),
+    for (auto* ad : {static_cast<kits::FullScreenAd*>(interstitial.get()),
+                     static_cast<kits::FullScreenAd*>(rewardedAd.get()),
                      static_cast<kits::FullScreenAd*>(nextInterstitial_.get()),
                      static_cast<kits::FullScreenAd*>(nextRewarded_.get())})
         if (ad) ad->Destroy();
@@ -82,7 +83,8 @@ kits::AdRequest Advertisements::BuildRequest() const {
     kits::AdRequest request;
     try {
         const kits::ConsentStatus status = kits::ConsentInformation::consentStatus();
-        if (status == kits::ConsentStatus::NotRequired || status == kits::ConsentStatus::Obtained) return request;
+        if (status == kits::ConsentStatus::NotRequired || status == kits::ConsentStatus::Obtained)
+            return request;
     } catch (const std::exception&) {
         // A status that cannot be read asks for non-personalised ads, like no answer.
     }
@@ -94,28 +96,29 @@ void Advertisements::LoadInterstitial() {
     if (interstitialLoadInFlight) return;
     interstitialLoadInFlight = true;
     Ref<Advertisements> self(this);
-    kits::InterstitialAd::Load(InterstitialUnit(), BuildRequest(),
-                               [self](std::shared_ptr<kits::InterstitialAd> ad, std::optional<kits::AdError> error) {
-                                   if (!self) {
-                                       if (ad) ad->Destroy();
-                                       return;
-                                   }
-                                   self->interstitialLoadInFlight = false;
-                                   if (!ad || error) {
-                                       Log::Info("Ads: interstitial FAILED to load: {}", error ? error->message : "");
-                                       self->CancelInvoke("LoadInterstitial");
-                                       self->Invoke("LoadInterstitial", kRetrySeconds);
-                                       return;
-                                   }
-                                   Log::Info("Ads: interstitial LOADED");
-                                   if (self->interstitialShowing_) {
-                                       // Never replaces the ad on screen: it waits for the close.
-                                       if (self->nextInterstitial_) self->nextInterstitial_->Destroy();
-                                       self->nextInterstitial_ = std::move(ad);
-                                       return;
-                                   }
-                                   self->HoldInterstitial(std::move(ad));
-                               });
+    kits::InterstitialAd::Load(
+        InterstitialUnit(), BuildRequest(),
+        [self](std::shared_ptr<kits::InterstitialAd> ad, std::optional<kits::AdError> error) {
+            if (!self) {
+                if (ad) ad->Destroy();
+                return;
+            }
+            self->interstitialLoadInFlight = false;
+            if (!ad || error) {
+                Log::Info("Ads: interstitial FAILED to load: {}", error ? error->message : "");
+                self->CancelInvoke("LoadInterstitial");
+                self->Invoke("LoadInterstitial", kRetrySeconds);
+                return;
+            }
+            Log::Info("Ads: interstitial LOADED");
+            if (self->interstitialShowing_) {
+                // Never replaces the ad on screen: it waits for the close.
+                if (self->nextInterstitial_) self->nextInterstitial_->Destroy();
+                self->nextInterstitial_ = std::move(ad);
+                return;
+            }
+            self->HoldInterstitial(std::move(ad));
+        });
 }
 
 void Advertisements::HoldInterstitial(std::shared_ptr<kits::InterstitialAd> ad) {
@@ -145,8 +148,10 @@ void Advertisements::OnInterstitialClosed() {
     interstitialShowing_ = false;
     std::shared_ptr<kits::InterstitialAd> old = std::move(interstitial);
     old->Destroy();
-    if (nextInterstitial_) HoldInterstitial(std::move(nextInterstitial_));
-    else LoadInterstitial();
+    if (nextInterstitial_)
+        HoldInterstitial(std::move(nextInterstitial_));
+    else
+        LoadInterstitial();
 }
 
 bool Advertisements::IsInterstitialRedy() const {

@@ -85,7 +85,9 @@ private:
     void HoldRewarded(std::shared_ptr<kits::RewardedAd> ad);
     void OnInterstitialClosed();
     void OnRewardedClosed();
-    std::string InterstitialUnit() const { return UseTestAds ? kTestInterstitialUnitId : kInterstitialUnitId; }
+    std::string InterstitialUnit() const {
+        return UseTestAds ? kTestInterstitialUnitId : kInterstitialUnitId;
+    }
     std::string RewardedUnit() const { return UseTestAds ? kTestRewardedUnitId : kRewardedUnitId; }
 
     bool interstitialShowing_ = false;

@@ -77,8 +77,10 @@ void Advertisements::OnRewardedClosed() {
         rewardedShowing_ = false;
         std::shared_ptr<kits::RewardedAd> old = std::move(rewardedAd);
         old->Destroy();
-        if (nextRewarded_) HoldRewarded(std::move(nextRewarded_));
-        else LoadRewardedVideo();
+        if (nextRewarded_)
+            HoldRewarded(std::move(nextRewarded_));
+        else
+            LoadRewardedVideo();
     };
     try {
         ReportOutcome(rewardType, earned ? Result::Finished : Result::Failed);
@@ -94,8 +96,10 @@ bool Advertisements::IsRewardedRedy() const {
 }
 
 void Advertisements::RequestRewardedAd(RewardType type) {
-    if (Instance) Instance->ShowRewardedAd(type);
-    else ReportOutcome(type, Result::Failed);
+    if (Instance)
+        Instance->ShowRewardedAd(type);
+    else
+        ReportOutcome(type, Result::Failed);
 }
 
 void Advertisements::RequestInterstitial() {
@@ -130,7 +134,8 @@ namespace {
 void CallHandler(const std::string& typeName, const char* method, std::vector<Variant> args) {
     const TypeInfoBase* type = TypeRegistry::Global().Find(typeName);
     const FieldInfo* instance = type ? type->FindField("Instance") : nullptr;
-    Object* controller = instance && instance->isStatic && instance->target ? instance->target(nullptr) : nullptr;
+    Object* controller =
+        instance && instance->isStatic && instance->target ? instance->target(nullptr) : nullptr;
     const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
     if (!controller || !m) {
         Log::Warning("Ads: no {}.{} to take the outcome; it is dropped", typeName, method);
@@ -156,12 +161,19 @@ void Advertisements::ReportOutcome(RewardType type, Result result) {
     switch (type) {
     case RewardType::EventCash:
     case RewardType::EventDiamond:
-        if (result == Result::Finished) CallHandler(controller, "ShowAdEventCompleted", {r, static_cast<int>(type)});
-        else CallHandler(controller, "ShowAdEventClose", {r});
+        if (result == Result::Finished)
+            CallHandler(controller, "ShowAdEventCompleted", {r, static_cast<int>(type)});
+        else
+            CallHandler(controller, "ShowAdEventClose", {r});
         break;
-    case RewardType::Double: CallHandler(controller, "HandleShowResultDoubleCash", {r}); break;
-    case RewardType::Reward: CallHandler(controller, "HandleShowResult", {r}); break;
-    case RewardType::StoreFreeCash: break; // the free cash is the garage's alone
+    case RewardType::Double:
+        CallHandler(controller, "HandleShowResultDoubleCash", {r});
+        break;
+    case RewardType::Reward:
+        CallHandler(controller, "HandleShowResult", {r});
+        break;
+    case RewardType::StoreFreeCash:
+        break; // the free cash is the garage's alone
     }
 }
 

@@ -18,7 +18,8 @@ constexpr uint64_t kTickMask = (uint64_t(1) << 62) - 1;
 int64_t FreeCashClock::NowTicks() {
     if (testClock) return testClock();
     using namespace std::chrono;
-    const int64_t since1970 = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
+    const int64_t since1970 =
+        duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
     return kUnixEpochTicks + since1970;
 }
 
@@ -39,8 +40,8 @@ int32_t FreeCashClock::SecondsLeft(const std::string& stored, int64_t nowTicks) 
     if (!then) return -1;
     const int64_t elapsed = (nowTicks - *then) / kTicksPerSecond; // toward zero
     const int64_t left = int64_t(kCoolDownSeconds) - elapsed;
-    return static_cast<int32_t>(std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 std::string FreeCashClock::DisplayTime(int32_t seconds) {

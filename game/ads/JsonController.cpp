@@ -65,12 +65,17 @@ Routine JsonController::Fetch() {
     }
     if (!answer_.ok) {
         Apply(RemoteConfig{});
-        Log::Warning("Something Wrong {}", answer_.error);
+        // No address is the default game's normal start, not a fault worth a warning.
+        if (jsonURL.empty())
+            Log::Info("Something Wrong {}", answer_.error);
+        else
+            Log::Warning("Something Wrong {}", answer_.error);
         EndFetch();
         co_return;
     }
     RemoteConfigRead read = ReadRemoteConfig(answer_.body);
-    for (const std::string& problem : read.problems) Log::Warning("{}", problem);
+    for (const std::string& problem : read.problems)
+        Log::Warning("{}", problem);
     if (!read.ok) Log::Warning("Something Wrong ");
     Apply(read.config);
     EndFetch();
@@ -86,8 +91,10 @@ void JsonController::Apply(const RemoteConfig& c) {
 
 void JsonController::EndFetch() {
     fetchEnded = true;
-    if (advertisementsManager) advertisementsManager->SetActive(true);
-    else Log::Warning("JsonController: no advertisementsManager to switch on");
+    if (advertisementsManager)
+        advertisementsManager->SetActive(true);
+    else
+        Log::Warning("JsonController: no advertisementsManager to switch on");
 }
 
 void JsonController::ShowCrossPromoOnGarage() {

@@ -43,7 +43,8 @@ void MarketParent::OnEnable() {
 void MarketParent::Update() {
     // Ready, the button takes touches only in the garage: its reward would be dropped anywhere else.
     if (!timeDone && freeCashCountdownCollider)
-        freeCashCountdownCollider->SetEnabled(!Cooling() && Advertisements::IsGarageScene(SceneManager::activeSceneName()));
+        freeCashCountdownCollider->SetEnabled(!Cooling() &&
+                                              Advertisements::IsGarageScene(SceneManager::activeSceneName()));
 }
 
 void MarketParent::StartFreeCashCountdown() {
@@ -74,7 +75,8 @@ Routine MarketParent::Countdown() {
             if (freeCashCountdownLabel) freeCashCountdownLabel->text = kReady;
             timeDone = false;
             if (freeCashCountdownCollider)
-                freeCashCountdownCollider->SetEnabled(Advertisements::IsGarageScene(SceneManager::activeSceneName()));
+                freeCashCountdownCollider->SetEnabled(
+                    Advertisements::IsGarageScene(SceneManager::activeSceneName()));
             co_await NextFrame();
         }
     }

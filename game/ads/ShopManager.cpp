@@ -27,8 +27,8 @@ void ExchangeOffer::Describe(TypeInfo<ExchangeOffer>& t) {
 
 void ShopManager::AddToWallet(const SavedKey<int32_t>& key, int64_t amount) {
     const int64_t sum = int64_t(key.Get()) + amount;
-    key.Set(static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max())));
+    key.Set(static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
 }
 
 void ShopManager::Awake() {
@@ -90,7 +90,8 @@ void ShopManager::AskConfirmation() {
         pending_ = true;
         if (confirmationLabel)
             confirmationLabel->text = "Are you sure you wish to get " + FormatGrouped(cashToBuy) +
-                                      " Cash in exchange for " + FormatGrouped(requiredDiamond) + " Diamonds?";
+                                      " Cash in exchange for " + FormatGrouped(requiredDiamond) +
+                                      " Diamonds?";
         if (GameObject* p = confirmationParent.get()) {
             TheManager::AlphaTweener(p);
             p->SetActive(true);
@@ -124,6 +125,10 @@ void ShopManager::CloseNotEnoughDiamonds() {
     if (notEnoughDiamondParent) notEnoughDiamondParent->SetActive(false);
 }
 
+void ShopManager::CloseMarket() {
+    gameObject()->SetActive(false);
+}
+
 void ShopManager::Describe(TypeInfo<ShopManager>& t) {
     t.Field("cashLabel", &ShopManager::cashLabel)
         .Field("diamondLabel", &ShopManager::diamondLabel)
@@ -148,7 +153,8 @@ void ShopManager::Describe(TypeInfo<ShopManager>& t) {
         .Method("AskConfirmation", &ShopManager::AskConfirmation)
         .Method("Confirm", &ShopManager::Confirm)
         .Method("CloseConfirmation", &ShopManager::CloseConfirmation)
-        .Method("CloseNotEnoughDiamonds", &ShopManager::CloseNotEnoughDiamonds);
+        .Method("CloseNotEnoughDiamonds", &ShopManager::CloseNotEnoughDiamonds)
+        .Method("CloseMarket", &ShopManager::CloseMarket);
 }
 
 } // namespace game

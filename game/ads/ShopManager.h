@@ -48,6 +48,7 @@ public:
     void Confirm();
     void CloseConfirmation();
     void CloseNotEnoughDiamonds();
+    void CloseMarket(); // the back button: the panel hides, the scene's own interface is below
     bool confirmationPending() const { return pending_; }
 
     // Adds to a wallet key without wrapping past the 32-bit limits.

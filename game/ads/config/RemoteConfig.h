@@ -18,8 +18,8 @@ struct RemoteConfig {
 };
 
 struct RemoteConfigRead {
-    bool ok = false;     // the text was a JSON object (members may still have been bad)
-    RemoteConfig config; // the failure values when not ok
+    bool ok = false;                   // the text was a JSON object (members may still have been bad)
+    RemoteConfig config;               // the failure values when not ok
     std::vector<std::string> problems; // one line for the log per fault found
 };
 
