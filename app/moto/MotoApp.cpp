@@ -16,9 +16,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiConsoleHooks.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsSettings.h"
+#include "kits/adnet/HouseAds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +100,7 @@ bool MotoApp::Start() {
 
     OpenSaves();
     if (!options_.headless) LoadPlayerControls();
+    LoadAdsSettings();
     commitHook_ = FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Prefs::CommitFrame(); });
 
     // The scene manager has logged the content error (file, pointer, what was expected).
@@ -133,6 +137,19 @@ void MotoApp::LoadPlayerControls() {
     Input::SetMap(std::move(map));
 }
 
+// The addresses of the remote configuration, the store page and the cross-promotion page come from
+// $XDG_CONFIG_HOME/moto/settings.json in a windowed game; --config-url overrides the first. Headless runs
+// leave the file alone, like the controls, so a script never reaches an address of the player's.
+void MotoApp::LoadAdsSettings() {
+    fs::path folder = options_.headless ? fs::path() : XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (!folder.empty()) {
+        std::string error;
+        game::AdsSettings::LoadFile((folder / game::AdsSettings::kSettingsFile).string(), error);
+        if (!error.empty()) Log::Warning("{}", error);
+    }
+    if (!options_.configUrl.empty()) game::AdsSettings::remoteConfigURL = options_.configUrl;
+}
+
 int MotoApp::RunScript(std::istream& in) {
     Console console;
     ScriptResult result = ScriptRunner::Run(console, in, std::cout, options_.strict);
@@ -157,6 +174,8 @@ int MotoApp::RunDemo() {
 void MotoApp::Shutdown() {
     // Objects go first, so what their OnDestroy writes is still saved.
     Scene::ResetAll();
+    kits::HouseAds::Reset();
+    HttpClient::Reset();
     if (commitHook_) FrameLoop::RemoveHook(commitHook_);
     CloseWindow();
     Prefs::Close();

@@ -23,6 +23,7 @@ private:
     bool Start();
     void OpenSaves();
     void LoadPlayerControls();
+    void LoadAdsSettings();
     int RunScript(std::istream& in);
     int RunDemo();
     void Shutdown();

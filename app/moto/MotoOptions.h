@@ -23,6 +23,8 @@ struct MotoOptions {
     bool fullscreen = false;
     bool vsync = true;
     double seconds = 3; // length of a headless run without a script
+    // The remote configuration document's address; it overrides the settings file's. Empty: none.
+    std::string configUrl;
     bool help = false;
 };
 

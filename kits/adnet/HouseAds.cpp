@@ -28,11 +28,12 @@ struct Pending {
 };
 
 struct State {
-    std::vector<Pending> pending;
     Ref<HouseAdOverlay> overlay;
     Ref<ConsentDialog> dialog;
     int hookId = 0;
     int cards = 0;
+    // Last, so it goes first at exit: the ads its answers hold still find the overlay.
+    std::vector<Pending> pending;
 };
 
 State& S() {
