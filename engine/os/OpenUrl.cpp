@@ -46,9 +46,8 @@ bool OpenUrl::IsWebAddress(const std::string& url) {
     auto after = [&](const std::string& scheme) {
         return url.size() > scheme.size() && url.compare(0, scheme.size(), scheme) == 0;
     };
-    const bool controls = std::any_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x21 || c == 0x7f;
-    });
+    const bool controls = std::any_of(
+        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x21 || c == 0x7f; });
     return !controls && (after("http://") || after("https://"));
 }
 

@@ -131,7 +131,7 @@ TEST_F(MarketTest, TheFreeCashButtonTakesNoTouchOutsideTheGarage) {
 
 TEST_F(MarketTest, AnExchangeAsksPaysOnceAndRefusesWithoutEnoughDiamonds) {
     keys::Cash.Set(1000);
-    keys::Diamond.Set(60);
+    keys::Diamond.Set(120);
     LoadScene("MainGarage");
     OpenMarket();
     shop->AskOffer(1); // 50 diamonds for 30,000 cash
@@ -143,8 +143,8 @@ TEST_F(MarketTest, AnExchangeAsksPaysOnceAndRefusesWithoutEnoughDiamonds) {
     shop->Confirm();
     shop->Confirm(); // a second press without a new question pays nothing
     EXPECT_EQ(keys::Cash.Get(), 31000);
-    EXPECT_EQ(keys::Diamond.Get(), 10);
-    EXPECT_EQ(Label("Header/DiamondPill/Value"), "10");
+    EXPECT_EQ(keys::Diamond.Get(), 70);
+    EXPECT_EQ(Label("Header/DiamondPill/Value"), "70");
     for (auto& b : shop->allButtons)
         EXPECT_TRUE(b->isEnabled);
 
