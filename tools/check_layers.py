@@ -37,6 +37,7 @@ ROOMS = {
     "kits/adnet": 0,
     "kits/traffic": 1,
     "game/state/codecs": 0,
+    "game/ads/config": 0,  # the remote document reader, alone so the fuzz target links only it
     "game/state": 1,
     "game/stats": 2,
     "game/vehicle": 3,

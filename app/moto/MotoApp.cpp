@@ -18,10 +18,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsSettings.h"
 #include "game/props/Camera_Flyby.h"
 #include "game/stats/StatsFile.h"
+#include "kits/adnet/HouseAds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +111,7 @@ bool MotoApp::Start() {
     if (!options_.headless) LoadPlayerControls();
     ChooseStatsFile();
     game::Camera_Flyby::developerRun = options_.developer;
+    LoadAdsSettings();
     commitHook_ = FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Prefs::CommitFrame(); });
 
     // The scene manager has logged the content error (file, pointer, what was expected).
@@ -159,6 +163,19 @@ void MotoApp::ChooseStatsFile() {
     game::StatsFile::SetPath(state.empty() ? std::string() : (state / game::StatsFile::kFileName).string());
 }
 
+// The addresses of the remote configuration, the store page and the cross-promotion page come from
+// $XDG_CONFIG_HOME/moto/settings.json in a windowed game; --config-url overrides the first. Headless runs
+// leave the file alone, like the controls, so a script never reaches an address of the player's.
+void MotoApp::LoadAdsSettings() {
+    fs::path folder = options_.headless ? fs::path() : XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (!folder.empty()) {
+        std::string error;
+        game::AdsSettings::LoadFile((folder / game::AdsSettings::kSettingsFile).string(), error);
+        if (!error.empty()) Log::Warning("{}", error);
+    }
+    if (!options_.configUrl.empty()) game::AdsSettings::remoteConfigURL = options_.configUrl;
+}
+
 int MotoApp::RunScript(std::istream& in) {
     Console console;
     ScriptResult result = ScriptRunner::Run(console, in, std::cout, options_.strict);
@@ -187,6 +204,8 @@ void MotoApp::Shutdown() {
     });
     // Objects go first, so what their OnDestroy writes is still saved.
     Scene::ResetAll();
+    kits::HouseAds::Reset();
+    HttpClient::Reset();
     if (commitHook_) FrameLoop::RemoveHook(commitHook_);
     CloseWindow();
     Prefs::Close();

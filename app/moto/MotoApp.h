@@ -24,6 +24,7 @@ private:
     void OpenSaves();
     void LoadPlayerControls();
     void ChooseStatsFile();
+    void LoadAdsSettings();
     int RunScript(std::istream& in);
     int RunDemo();
     void Shutdown();

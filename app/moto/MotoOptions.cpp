@@ -42,6 +42,8 @@ std::string UsageText() {
            "  --seed N            seed of the random generator (default 1)\n"
            "  --stats-file        append riding statistics to $XDG_STATE_HOME/moto/stats.jsonl\n"
            "  --developer         developer aids (the fly-by camera) may take the mouse\n"
+           "  --config-url URL    the remote configuration document (http or https; default: the\n"
+           "                      settings file's remoteConfigUrl, else none)\n"
            "  --help              show this text\n";
 }
 
@@ -107,6 +109,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
              : arg == "--content" ? o.contentDir
                                   : o.scene) = value;
             if (arg == "--scene") o.sceneGiven = true;
+        } else if (arg == "--config-url") {
+            if (!takeValue()) break;
+            if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
+                parsed.error = "--config-url needs an http or https address";
+                break;
+            }
+            o.configUrl = value;
         } else if (arg == "--dt" || arg == "--seconds") {
             if (!takeValue()) break;
             double d;

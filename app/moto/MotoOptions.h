@@ -26,6 +26,8 @@ struct MotoOptions {
     bool statsFile =
         false; // write riding statistics to the state folder (also a setting in the config folder)
     bool developer = false; // developer aids may take the mouse
+    // The remote configuration document's address; it overrides the settings file's. Empty: none.
+    std::string configUrl;
     bool help = false;
 };
 

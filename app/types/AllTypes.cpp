@@ -4,20 +4,24 @@
 #include "app/hooks/InputConsole.h"
 #include "app/hooks/PhysicsConsole.h"
 #include "app/hooks/UiConsoleHooks.h"
+#include "app/sandbox/AdsDemoGarage.h"
 #include "app/sandbox/SandboxTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/Prefab.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsTypes.h"
 #include "game/props/PropsTypes.h"
 #include "game/state/StateConsoleHooks.h"
 #include "game/state/StateTypes.h"
 #include "game/stats/StatsTypes.h"
 #include "game/vehicle/VehicleTypes.h"
+#include "kits/adnet/HouseAds.h"
 #include "kits/sky/SkyTypes.h"
 #include "kits/vehicle/VehicleTypes.h"
 
@@ -37,6 +41,9 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     game::RegisterVehicleTypes(registry);
     game::RegisterStatsTypes(registry);
     game::RegisterPropsTypes(registry);
+    kits::RegisterAdNetTypes(registry);
+    game::RegisterAdsTypes(registry);
+    moto::RegisterAdsDemoTypes(registry);
 }
 
 // The console commands of the modules below the console are theirs to answer but the app's to install
@@ -52,6 +59,8 @@ void InstallAllModules() {
     engine::InstallUi();
     InstallUiConsoleHooks();
     game::InstallStateConsoleHooks();
+    engine::HttpClient::Install();
+    kits::HouseAds::Install();
 }
 
 } // namespace app

@@ -133,38 +133,39 @@ Console::Target Console::ResolveTarget(const std::string& text) {
 }
 
 Console::Reply Console::Call(const Args& a) {
-    if (a.size() > 3) throw ConsoleError("a method takes at most one argument");
-    ExpectArgs(a, 2, 3, "call TARGET METHOD [ARG]");
+    if (a.size() < 2) throw ConsoleError("usage: call TARGET METHOD [ARG...]");
     Target t = ResolveTarget(a[0].AsString("a target"));
     std::string name = a[1].AsString("a method name");
     const MethodInfo* m = t.type->FindMethod(name);
     if (!m) throw ConsoleError(t.type->name + " has no method \"" + name + "\"");
     if (!m->isStatic && !t.instance) throw ConsoleError(t.noInstance);
     const std::string label = t.type->name + "." + name;
-    if (m->arg == ArgKind::None && a.size() == 3) throw ConsoleError(label + " takes no argument");
-    if (m->arg != ArgKind::None && m->arg != ArgKind::Object && a.size() == 2)
-        throw ConsoleError(label + " needs an argument");
-
-    Variant arg;
-    if (a.size() == 3) {
-        const ConsoleArg& given = a[2];
-        if (m->arg == ArgKind::String) {
-            arg = given.AsString("a string");
-        } else if (m->arg == ArgKind::Object) {
-            if (!given.value.is_null()) {
-                std::string path = given.AsString("an object path");
-                Object* o = path.find(':') != std::string::npos ? ResolveTarget(path).instance
-                                                                : FindObject(path, true);
-                if (!o) throw ConsoleError("no object \"" + path + "\"");
-                arg = o;
-            }
-        } else {
-            arg = VariantFromJson(given.value);
-        }
+    const size_t given = a.size() - 2, wanted = m->args.size();
+    // An object parameter alone may be left out (null).
+    const bool optional = wanted == 1 && m->arg == ArgKind::Object && given == 0;
+    if (given != wanted && !optional) {
+        if (wanted == 0) throw ConsoleError(label + " takes no argument");
+        if (wanted == 1 && given == 0) throw ConsoleError(label + " needs an argument");
+        throw ConsoleError(label + " takes " + std::to_string(wanted) +
+                           (wanted == 1 ? " argument" : " arguments"));
     }
+    // Each argument converted for its parameter: text as typed, an object by its path, else JSON.
+    auto convert = [](const ConsoleArg& arg, ArgKind kind) -> Variant {
+        if (kind == ArgKind::String) return arg.AsString("a string");
+        if (kind != ArgKind::Object) return VariantFromJson(arg.value);
+        if (arg.value.is_null()) return {};
+        std::string path = arg.AsString("an object path");
+        Object* o =
+            path.find(':') != std::string::npos ? ResolveTarget(path).instance : FindObject(path, true);
+        if (!o) throw ConsoleError("no object \"" + path + "\"");
+        return o;
+    };
+    std::vector<Variant> args(wanted);
+    for (size_t i = 0; i < given; ++i)
+        args[i] = convert(a[i + 2], m->args[i]);
     nlohmann::json result;
     try {
-        result = m->call(m->isStatic ? nullptr : SelfOf(t.instance), arg);
+        result = m->callArgs(m->isStatic ? nullptr : SelfOf(t.instance), args);
     } catch (const std::invalid_argument& e) {
         throw ConsoleError(label + ": " + e.what());
     } catch (const std::exception& e) {

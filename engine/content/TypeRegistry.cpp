@@ -77,6 +77,11 @@ json CallRegisteredMethod(const TypeInfoBase&, void* self, const MethodInfo& met
     return method.call(method.isStatic ? nullptr : self, arg);
 }
 
+json CallRegisteredMethod(const TypeInfoBase&, void* self, const MethodInfo& method,
+                          const std::vector<Variant>& args) {
+    return method.callArgs(method.isStatic ? nullptr : self, args);
+}
+
 namespace {
 
 CallResult RegistryDispatch(Component& target, std::string_view method, const Variant& arg) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -37,11 +38,15 @@ enum class ArgKind { None, Bool, Int, Float, String, Object };
 
 struct MethodInfo {
     std::string name;
-    ArgKind arg = ArgKind::None;
+    ArgKind arg = ArgKind::None; // the first parameter's kind (None: it takes none)
     bool isStatic = false;
-    // Calls it; the answer is the method's result as JSON (null for void). Throws std::invalid_argument
-    // when the argument does not fit.
+    // Calls it with one argument or none; the answer is the method's result as JSON (null for void).
+    // Throws std::invalid_argument when the argument does not fit, or when the method takes more.
     std::function<json(void* self, const Variant& arg)> call;
+    // Every parameter's kind, in order; a method of two or more parameters is reached through callArgs.
+    std::vector<ArgKind> args;
+    // Calls it with exactly args.size() arguments (throws std::invalid_argument otherwise).
+    std::function<json(void* self, const std::vector<Variant>& args)> callArgs;
 };
 
 class TypeInfoBase {
@@ -67,7 +72,7 @@ template <class A> constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, bool>)
         return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D>)
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
         return ArgKind::Int;
     else if constexpr (std::is_floating_point_v<D>)
         return ArgKind::Float;
@@ -76,7 +81,7 @@ template <class A> constexpr ArgKind ArgKindOf() {
     else if constexpr (std::is_pointer_v<D>)
         return ArgKind::Object;
     else
-        static_assert(sizeof(D) == 0, "methods take no argument or one bool, int, float, string or object");
+        static_assert(sizeof(D) == 0, "method parameters are bool, int, enum, float, string or object");
 }
 // Converts a call argument to the parameter type; numbers convert between int and float.
 template <class A> std::decay_t<A> ArgFrom(const Variant& v) {
@@ -85,6 +90,9 @@ template <class A> std::decay_t<A> ArgFrom(const Variant& v) {
         if (auto* b = std::get_if<bool>(&v)) return *b;
         if (auto* i = std::get_if<int>(&v)) return *i != 0;
         throw std::invalid_argument("expected a bool argument");
+    } else if constexpr (std::is_enum_v<D>) {
+        // An enumeration by its value (RewardType 2); any 32-bit value, as the game's own casts allow.
+        return static_cast<D>(ArgFrom<std::underlying_type_t<D>>(v));
     } else if constexpr (std::is_integral_v<D> || std::is_floating_point_v<D>) {
         if (auto* i = std::get_if<int>(&v)) return static_cast<D>(*i);
         if (auto* f = std::get_if<float>(&v)) {
@@ -141,6 +149,28 @@ template <class R> json ResultToJson(R&& r) {
     } else {
         return FieldCodec<D>::Write(r);
     }
+}
+// Calls fn with the arguments converted to its parameter types, in order.
+template <class R, class... A, class Fn, size_t... I>
+json CallWithArgs(Fn&& fn, const std::vector<Variant>& args, std::index_sequence<I...>) {
+    if (args.size() != sizeof...(A))
+        throw std::invalid_argument("takes " + std::to_string(sizeof...(A)) + " arguments");
+    std::tuple<std::decay_t<A>...> converted{ArgFrom<A>(args[I])...};
+    if constexpr (std::is_void_v<R>) {
+        std::apply(fn, std::move(converted));
+        return nullptr;
+    } else {
+        return ResultToJson(std::apply(fn, std::move(converted)));
+    }
+}
+// The callArgs of a method of zero or one parameter: its call.
+inline std::function<json(void*, const std::vector<Variant>&)>
+CallArgsOf(std::function<json(void*, const Variant&)> call, size_t count) {
+    return [call = std::move(call), count](void* self, const std::vector<Variant>& args) -> json {
+        if (args.size() != count)
+            throw std::invalid_argument(count == 0 ? "takes no argument" : "takes 1 argument");
+        return call(self, count == 0 ? Variant{} : args[0]);
+    };
 }
 } // namespace detail
 
@@ -230,29 +260,46 @@ public:
     template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A) const) {
         return AddMethod1<R, A>(n, fn);
     }
+    // Member methods of two or more parameters (MenuController.ShowAdEventCompleted result kind); the
+    // console passes them all, a binding cannot.
+    template <class R, class A, class B, class... C> TypeInfo& Method(const char* n, R (T::*fn)(A, B, C...)) {
+        return AddMethodN<R, A, B, C...>(n, fn);
+    }
+    template <class R, class A, class B, class... C>
+    TypeInfo& Method(const char* n, R (T::*fn)(A, B, C...) const) {
+        return AddMethodN<R, A, B, C...>(n, fn);
+    }
     // Static operations (TheManager.partPrice).
     template <class R> TypeInfo& Method(const char* n, R (*fn)()) {
-        MethodInfo m{n, ArgKind::None, true, [fn](void*, const Variant&) -> json {
+        MethodInfo m{n,
+                     ArgKind::None,
+                     true,
+                     [fn](void*, const Variant&) -> json {
                          if constexpr (std::is_void_v<R>) {
                              fn();
                              return nullptr;
                          } else
                              return detail::ResultToJson(fn());
-                     }};
-        methods.push_back(std::move(m));
-        return *this;
+                     },
+                     {},
+                     {}};
+        return Add(std::move(m), {});
     }
     template <class R, class A> TypeInfo& Method(const char* n, R (*fn)(A)) {
-        MethodInfo m{n, detail::ArgKindOf<A>(), true, [fn](void*, const Variant& v) -> json {
+        MethodInfo m{n,
+                     detail::ArgKindOf<A>(),
+                     true,
+                     [fn](void*, const Variant& v) -> json {
                          auto a = detail::ArgFrom<A>(v);
                          if constexpr (std::is_void_v<R>) {
                              fn(a);
                              return nullptr;
                          } else
                              return detail::ResultToJson(fn(a));
-                     }};
-        methods.push_back(std::move(m));
-        return *this;
+                     },
+                     {},
+                     {}};
+        return Add(std::move(m), {detail::ArgKindOf<A>()});
     }
 
     // Fields and methods of a registered base type are found through this type too.
@@ -263,6 +310,12 @@ public:
     }
 
 private:
+    TypeInfo& Add(MethodInfo m, std::vector<ArgKind> kinds) {
+        m.args = std::move(kinds);
+        m.callArgs = detail::CallArgsOf(m.call, m.args.size());
+        methods.push_back(std::move(m));
+        return *this;
+    }
     template <class M, class Addr> void AddNavigation(FieldInfo& f, Addr addr) {
         if constexpr (requires(const M& m) {
                           m.life();
@@ -282,19 +335,26 @@ private:
     }
     template <class F> TypeInfo& AddMethod0(const char* n, F fn) {
         using R = decltype((std::declval<T&>().*fn)());
-        MethodInfo m{n, ArgKind::None, false, [fn](void* self, const Variant&) -> json {
+        MethodInfo m{n,
+                     ArgKind::None,
+                     false,
+                     [fn](void* self, const Variant&) -> json {
                          T* t = static_cast<T*>(self);
                          if constexpr (std::is_void_v<R>) {
                              (t->*fn)();
                              return nullptr;
                          } else
                              return detail::ResultToJson((t->*fn)());
-                     }};
-        methods.push_back(std::move(m));
-        return *this;
+                     },
+                     {},
+                     {}};
+        return Add(std::move(m), {});
     }
     template <class R, class A, class F> TypeInfo& AddMethod1(const char* n, F fn) {
-        MethodInfo m{n, detail::ArgKindOf<A>(), false, [fn](void* self, const Variant& v) -> json {
+        MethodInfo m{n,
+                     detail::ArgKindOf<A>(),
+                     false,
+                     [fn](void* self, const Variant& v) -> json {
                          T* t = static_cast<T*>(self);
                          auto a = detail::ArgFrom<A>(v);
                          if constexpr (std::is_void_v<R>) {
@@ -302,7 +362,26 @@ private:
                              return nullptr;
                          } else
                              return detail::ResultToJson((t->*fn)(a));
-                     }};
+                     },
+                     {},
+                     {}};
+        return Add(std::move(m), {detail::ArgKindOf<A>()});
+    }
+    template <class R, class... A, class F> TypeInfo& AddMethodN(const char* n, F fn) {
+        MethodInfo m;
+        m.name = n;
+        m.args = {detail::ArgKindOf<A>()...};
+        m.arg = m.args.front();
+        m.callArgs = [fn](void* self, const std::vector<Variant>& args) -> json {
+            T* t = static_cast<T*>(self);
+            auto bound = [t, fn](auto&&... a) -> decltype(auto) {
+                return (t->*fn)(std::forward<decltype(a)>(a)...);
+            };
+            return detail::CallWithArgs<R, A...>(bound, args, std::index_sequence_for<A...>{});
+        };
+        m.call = [count = sizeof...(A)](void*, const Variant&) -> json {
+            throw std::invalid_argument("takes " + std::to_string(count) + " arguments");
+        };
         methods.push_back(std::move(m));
         return *this;
     }
@@ -388,6 +467,9 @@ template <class T> struct FieldCodec<T, std::enable_if_t<detail::Described<T>>> 
 void InstallRegistryDispatcher();
 // Calls a method by name on an object of a registered type (or a static method when self is null).
 json CallRegisteredMethod(const TypeInfoBase& type, void* self, const MethodInfo& method, const Variant& arg);
+// The same with every argument of a method of any number of parameters.
+json CallRegisteredMethod(const TypeInfoBase& type, void* self, const MethodInfo& method,
+                          const std::vector<Variant>& args);
 // Converts a console or binding argument from JSON.
 Variant VariantFromJson(const json& v);
 

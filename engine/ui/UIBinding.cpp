@@ -43,6 +43,9 @@ bool FindStatic(const std::string& typeName, const std::string& method, const Me
 
 void CheckArgument(const MethodInfo& m, const json& arg, const ReadContext& ctx) {
     if (m.arg == ArgKind::None && !arg.is_null()) ctx.At("arg").Fail("\"" + m.name + "\" takes no argument");
+    if (m.args.size() > 1)
+        ctx.Fail("\"" + m.name + "\" takes " + std::to_string(m.args.size()) +
+                 " arguments; a binding passes one");
 }
 
 } // namespace

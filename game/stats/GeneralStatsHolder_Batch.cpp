@@ -90,7 +90,7 @@ void GeneralStatsHolder::AddChallengeFigures() {
     if (!status) return;
     if (const MethodInfo* recount = type->FindMethod("GetEventsStatus");
         recount && recount->arg == ArgKind::None)
-        CallRegisteredMethod(*type, status, *recount, {});
+        CallRegisteredMethod(*type, status, *recount, Variant{});
     for (const char* name : kChallengeFigures) {
         const FieldInfo* f = type->FindField(name);
         if (!f) continue;

@@ -32,6 +32,8 @@ struct Trim {
     static void Describe(TypeInfo<Trim>& t) { t.Field("gain", &Trim::gain).Field("steps", &Trim::steps); }
 };
 
+enum class Stance { Low = 0, High = 1, Wild = 2 };
+
 struct Gadget : Behaviour {
     static inline Ref<Gadget> Instance;
     float speed = 1;
@@ -49,6 +51,10 @@ struct Gadget : Behaviour {
     void Clear() { hits = 0; }
     void Explode() { throw std::runtime_error("boom"); }
     int Hits() const { return hits; }
+    // Several parameters, one an enumeration by its value.
+    std::string Pose(int times, Stance stance, std::string who) {
+        return who + " x" + std::to_string(times) + " stance " + std::to_string(static_cast<int>(stance));
+    }
 
     static void Describe(TypeInfo<Gadget>& t) {
         t.Field("speed", &Gadget::speed)
@@ -63,6 +69,7 @@ struct Gadget : Behaviour {
             .Method("NameOf", &Gadget::NameOf)
             .Method("Clear", &Gadget::Clear)
             .Method("Explode", &Gadget::Explode)
+            .Method("Pose", &Gadget::Pose)
             .Static("Instance", &Gadget::Instance);
     }
 };
@@ -268,7 +275,11 @@ TEST_F(ConsoleTest, CallPassesOneArgumentAndAnswersTheResult) {
     EXPECT_THAT(Error("call Gadget Hit many"), HasSubstr("Gadget.Hit"));
     EXPECT_THAT(Error("call Gadget Hit 1.5"), HasSubstr("whole number"));
     EXPECT_THAT(Error("call Gadget Clear 1"), HasSubstr("takes no argument"));
-    EXPECT_THAT(Error("call Gadget Hit 1 2"), HasSubstr("at most one argument"));
+    EXPECT_THAT(Error("call Gadget Hit 1 2"), HasSubstr("Gadget.Hit takes 1 argument"));
+    EXPECT_EQ(Ok("call Gadget Pose 0 2 010")["result"], "010 x0 stance 2");
+    EXPECT_THAT(Error("call Gadget Pose 0 2"), HasSubstr("Gadget.Pose takes 3 arguments"));
+    EXPECT_THAT(Error("call Gadget Pose 0 2 a b"), HasSubstr("Gadget.Pose takes 3 arguments"));
+    EXPECT_THAT(Error("call Gadget Pose x 2 a"), HasSubstr("Gadget.Pose: expected a number"));
     EXPECT_THAT(Error("call Gadget NameOf /Nowhere"), HasSubstr("no object"));
     EXPECT_THAT(Error("call Gadget Fly"), HasSubstr("Gadget has no method \"Fly\""));
     EXPECT_THAT(Error("call Gadget Explode"), HasSubstr("boom"));
