@@ -2,6 +2,8 @@
 // ["RightTrigger"]}}, "steeringSensitivity": {"keyboard": 1, ...}, "deadZone": 0.25}, every part optional.
 #include "engine/input/InputMap.h"
 
+#include "engine/core/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -158,9 +160,9 @@ const InputBinding* InputMap::Find(std::string_view action) const {
 }
 
 bool InputMap::Overlay(std::string_view text, InputMap& map, std::string& error) {
-    json doc = json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) {
-        error = "not a JSON document";
+    json doc;
+    if (std::string why; !JsonReader::Parse(text, doc, why, /*comments=*/true)) {
+        error = "not a JSON document: " + why;
         return false;
     }
     InputMap result = map; // all or nothing: a half-read table would mix two layouts
