@@ -23,7 +23,7 @@ private:
     bool Start();
     void OpenSaves();
     void LoadPlayerControls();
-    int RunScript(std::istream& in);
+    int RunScript(std::istream& in, bool& quit); // quit: the script ended with `quit`
     int RunDemo();
     void Shutdown();
     // The windowed game (MotoWindowed.cpp): the window opens before anything loads, so a machine

@@ -6,6 +6,9 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/TypeRegistry.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -93,6 +96,24 @@ FieldSlot Walk(const TypeInfoBase* type, Object* instance, const std::string& ta
     throw ConsoleError("bad field path \"" + path + "\"");
 }
 
+// A number for a method's whole-number or float parameter, refused unless it fits: converting one
+// that does not (1e30 to an int) is undefined.
+Variant NumberArgument(const ConsoleArg& given, bool whole, const std::string& label) {
+    const nlohmann::json& v = given.value;
+    if (v.is_boolean()) return v.get<bool>();
+    const double d = v.is_number() ? v.get<double>() : NAN;
+    if (whole) {
+        if (!(d >= INT32_MIN && d <= INT32_MAX) || d != std::floor(d))
+            throw ConsoleError(label + ": expected a 32-bit whole number, got " +
+                               ConsoleLine::Shortened(given.text));
+        return static_cast<int>(d);
+    }
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        throw ConsoleError(label + ": expected a number in the float range, got " +
+                           ConsoleLine::Shortened(given.text));
+    return static_cast<float>(d);
+}
+
 } // namespace
 
 Console::Target Console::ResolveTarget(const std::string& text) {
@@ -158,6 +179,8 @@ Console::Reply Console::Call(const Args& a) {
                 if (!o) throw ConsoleError("no object \"" + path + "\"");
                 arg = o;
             }
+        } else if (m->arg == ArgKind::Int || m->arg == ArgKind::Float) {
+            arg = NumberArgument(given, m->arg == ArgKind::Int, label);
         } else {
             arg = VariantFromJson(given.value);
         }
