@@ -46,7 +46,7 @@ size_t EndOfBrackets(std::string_view s, size_t i) {
 std::string ConsoleArg::AsString(std::string_view what) const {
     if (bare) return text;
     if (value.is_string()) return value.get<std::string>();
-    throw ConsoleError("expected " + std::string(what) + ", got " + text);
+    throw ConsoleError("expected " + std::string(what) + ", got " + ConsoleLine::Shortened(text));
 }
 
 std::string ConsoleLine::Shortened(std::string_view text) {

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -55,10 +56,12 @@ void Console::RunSeconds(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds)
         throw ConsoleError(fmt::format("a run of {} s; from 0 to {} s", seconds, kMaxSeconds));
     // A fixed frame time tells up front how many frames it takes; a tiny --dt could make that endless.
-    if (auto* fixed = dynamic_cast<FixedStepClock*>(&FrameLoop::clock());
-        fixed && seconds / fixed->frameSeconds() > kMaxFrames)
-        throw ConsoleError(fmt::format("{} s at {} s a frame is more than {} frames", seconds,
-                                       fixed->frameSeconds(), kMaxFrames));
+    if (auto* fixed = dynamic_cast<FixedStepClock*>(&FrameLoop::clock())) {
+        const double step = std::min(fixed->frameSeconds(), static_cast<double>(Time::maximumDeltaTime));
+        if (seconds / step > kMaxFrames)
+            throw ConsoleError(
+                fmt::format("{} s at {} s a frame is more than {} frames", seconds, step, kMaxFrames));
+    }
     // A microsecond of slack, so 60 frames of 1/60 s make one second, and an hour of them an hour,
     // despite the rounding of the added frame times.
     const double end = Time::unscaledTimeAsDouble + seconds - 1e-6;
