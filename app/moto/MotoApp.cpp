@@ -74,11 +74,12 @@ int MotoApp::Run() {
         return 1;
     }
     int code = 0;
-    if (!options_.script.empty()) code = RunScript(options_.script == "-" ? std::cin : file);
-    // A windowed game goes on after its script until the player closes the window.
+    bool quit = false;
+    if (!options_.script.empty()) code = RunScript(options_.script == "-" ? std::cin : file, quit);
+    // A windowed game goes on after its script until the player closes the window or the script quits.
     if (options_.headless) {
         if (options_.script.empty()) code = RunDemo();
-    } else if (code == 0) {
+    } else if (code == 0 && !quit) {
         code = RunWindowed();
     }
     Shutdown();
@@ -176,10 +177,11 @@ void MotoApp::LoadAdsSettings() {
     if (!options_.configUrl.empty()) game::AdsSettings::remoteConfigURL = options_.configUrl;
 }
 
-int MotoApp::RunScript(std::istream& in) {
+int MotoApp::RunScript(std::istream& in, bool& quit) {
     Console console;
     ScriptResult result = ScriptRunner::Run(console, in, std::cout, options_.strict);
     if (result.failed) Log::Info("{} of {} commands failed", result.failed, result.commands);
+    quit = result.quit;
     return result.stopped ? 1 : 0;
 }
 

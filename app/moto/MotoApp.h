@@ -25,7 +25,7 @@ private:
     void LoadPlayerControls();
     void ChooseStatsFile();
     void LoadAdsSettings();
-    int RunScript(std::istream& in);
+    int RunScript(std::istream& in, bool& quit); // quit: the script ended with `quit`
     int RunDemo();
     void Shutdown();
     // The windowed game (MotoWindowed.cpp): the window opens before anything loads, so a machine

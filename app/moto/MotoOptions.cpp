@@ -1,6 +1,8 @@
 // Options take their value as the next word or after '=' (--dt 0.02, --dt=0.02).
 #include "app/moto/MotoOptions.h"
 
+#include "engine/console/Console.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -34,7 +36,7 @@ std::string UsageText() {
            "  --height N          window height in pixels (default 720)\n"
            "  --fullscreen        start in full screen (F11 toggles it)\n"
            "  --no-vsync          do not wait for the display's refresh\n"
-           "  --seconds S         length of a headless run without a script (default 3)\n"
+           "  --seconds S         length of a headless run without a script (default 3, at most 3600)\n"
            "  --save PATH         the save file (default $XDG_DATA_HOME/moto/save.db)\n"
            "  --memory-save       keep saves in memory only\n"
            "  --content DIR       the content folder (default: content/ of the source tree)\n"
@@ -120,9 +122,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             if (!takeValue()) break;
             double d;
             const bool dt = arg == "--dt";
-            if (!ParseDouble(value, d) || (dt ? d <= 0 || d > 1 : d < 0)) {
+            if (!ParseDouble(value, d) ||
+                (dt ? d <= 0 || d > 1 : d < 0 || d > engine::Console::kMaxSeconds)) {
                 parsed.error = dt ? "--dt needs a frame time in seconds, above 0 and at most 1"
-                                  : "--seconds needs a number of seconds, 0 or more";
+                                  : "--seconds needs a number of seconds from 0 to " +
+                                        std::to_string(static_cast<int>(engine::Console::kMaxSeconds));
                 break;
             }
             (dt ? o.dt : o.seconds) = d;

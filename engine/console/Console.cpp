@@ -4,6 +4,7 @@
 #include "engine/console/ConsoleError.h"
 #include "engine/console/StateHash.h"
 #include "engine/content/ContentError.h"
+#include "engine/prefs/Prefs.h"
 
 #include <charconv>
 #include <cmath>
@@ -50,9 +51,12 @@ std::optional<std::string> Console::Execute(std::string_view line) {
     if (ConsoleLine::IsSkipped(line)) return std::nullopt;
     Reply reply = {{"ok", true}};
     try {
+        if (line.size() > kMaxLineBytes)
+            throw ConsoleError("a line longer than " + std::to_string(kMaxLineBytes) + " bytes");
         Args words = ConsoleLine::Split(line);
         const ConsoleArg& first = words.front();
-        if (!first.bare) throw ConsoleError("a command starts with its name, got " + first.text);
+        if (!first.bare)
+            throw ConsoleError("a command starts with its name, got " + ConsoleLine::Shortened(first.text));
         std::string command = first.text;
         const Args args(words.begin() + 1, words.end());
         using Handler = Reply (*)(Console&, const std::string&, const Args&);
@@ -73,9 +77,11 @@ std::optional<std::string> Console::Execute(std::string_view line) {
             {"time", [](Console& c, const std::string&, const Args& a) { return c.TimeNow(a); }},
             {"hash", [](Console& c, const std::string&, const Args& a) { return c.Hash(a); }},
             {"screenshot", [](Console& c, const std::string&, const Args& a) { return c.Screenshot(a); }},
+            {"quit", [](Console& c, const std::string&, const Args& a) { return c.Quit(a); }},
         };
         auto handler = handlers.find(command);
-        if (handler == handlers.end()) throw ConsoleError("unknown command \"" + command + "\"");
+        if (handler == handlers.end())
+            throw ConsoleError("unknown command \"" + ConsoleLine::Shortened(command) + "\"");
         Reply members = handler->second(*this, command, args);
         if (members.is_object())
             for (auto& [key, value] : members.items())
@@ -142,6 +148,16 @@ Console::Reply Console::Screenshot(const Args& a) {
     Reply reply;
     Merge(reply, RunHook("screenshot", call, "a window; this run has none"));
     return reply;
+}
+
+Console::Reply Console::Quit(const Args& a) {
+    ExpectArgs(a, 0, 0, "quit");
+    quit_ = true;
+    // The save is on the disk before the answer, so whoever reads it may look at the file at once.
+    Prefs::Save();
+    if (size_t left = Prefs::PendingCount())
+        throw ConsoleError("quitting with " + std::to_string(left) + " changes that could not be saved");
+    return {};
 }
 
 } // namespace engine

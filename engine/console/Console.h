@@ -40,9 +40,16 @@ using ConsoleHook = std::function<nlohmann::json(const ConsoleHookCall&)>;
 //   "colorEncode"                 game state: args [[r, g, b, a]] as the text to save
 class Console {
 public:
+    // What one command may ask for, so a line cannot hang the game; longer lines are refused unread.
+    static constexpr int kMaxFrames = 1000000;
+    static constexpr double kMaxSeconds = 3600;
+    static constexpr size_t kMaxLineBytes = 1 << 20;
+
     // The answer to one line, or nothing for a blank line or a # comment.
     std::optional<std::string> Execute(std::string_view line);
     bool lastOk() const { return lastOk_; }
+    // After `quit` (whose answer is the last): whoever runs the console ends the game, exit code 0.
+    bool quitRequested() const { return quit_; }
 
     static void SetHook(const std::string& name, ConsoleHook hook); // an empty hook removes it
     static bool HasHook(const std::string& name);
@@ -50,8 +57,12 @@ public:
 
     // What `load` does: asks for the scene, then runs frames until it is built and its Start calls have
     // run. False (and the content error) when the scene cannot be built; the old scene then stays.
-    static bool LoadSceneAndStart(const std::string& name, std::string& error);
-    // What `seconds` does: frames until S seconds of unscaled time have passed.
+    // The errors logged while it was built and its Awake and Start calls ran (a motorcycle that could
+    // not be assembled, say) go to `failures`, each once.
+    static bool LoadSceneAndStart(const std::string& name, std::string& error,
+                                  std::vector<std::string>* failures = nullptr);
+    // What `seconds` does: frames until S seconds of unscaled time have passed. Throws ConsoleError for
+    // S outside [0, kMaxSeconds] or, at a fixed frame time, more than kMaxFrames frames.
     static void RunSeconds(double seconds);
 
 private:
@@ -72,6 +83,7 @@ private:
     Reply Key(const Args& a);
     Reply Hash(const Args& a);
     Reply Screenshot(const Args& a);
+    Reply Quit(const Args& a);
 
     // Fails with "usage: ..." unless there are between min and max arguments after the command.
     static void ExpectArgs(const Args& a, size_t min, size_t max, const char* usage);
@@ -83,6 +95,7 @@ private:
     static void Merge(Reply& reply, const nlohmann::json& members);
 
     bool lastOk_ = true;
+    bool quit_ = false;
 };
 
 } // namespace engine

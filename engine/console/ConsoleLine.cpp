@@ -3,6 +3,7 @@
 #include "engine/console/ConsoleLine.h"
 
 #include "engine/console/ConsoleError.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,7 @@ size_t EndOfString(std::string_view s, size_t i) {
         else if (s[i] == '"')
             return i + 1;
     }
-    throw ConsoleError("unclosed string in " + std::string(s));
+    throw ConsoleError("unclosed string in " + ConsoleLine::Shortened(s));
 }
 
 // The end of a JSON array or object starting at `i`, past its closing bracket.
@@ -37,7 +38,7 @@ size_t EndOfBrackets(std::string_view s, size_t i) {
         }
         ++i;
     }
-    throw ConsoleError("unclosed " + std::string(1, s[0]) + " in " + std::string(s));
+    throw ConsoleError("unclosed " + std::string(1, s[0]) + " in " + ConsoleLine::Shortened(s));
 }
 
 } // namespace
@@ -45,7 +46,12 @@ size_t EndOfBrackets(std::string_view s, size_t i) {
 std::string ConsoleArg::AsString(std::string_view what) const {
     if (bare) return text;
     if (value.is_string()) return value.get<std::string>();
-    throw ConsoleError("expected " + std::string(what) + ", got " + text);
+    throw ConsoleError("expected " + std::string(what) + ", got " + ConsoleLine::Shortened(text));
+}
+
+std::string ConsoleLine::Shortened(std::string_view text) {
+    constexpr size_t kShown = 80;
+    return text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "...";
 }
 
 bool ConsoleLine::IsSkipped(std::string_view line) {
@@ -68,10 +74,12 @@ std::vector<ConsoleArg> ConsoleLine::Split(std::string_view line) {
         if (c == '"' || c == '[' || c == '{') {
             end = c == '"' ? EndOfString(line, i) : EndOfBrackets(line.substr(i), 0) + i;
             if (end < line.size() && !IsSpace(line[end]))
-                throw ConsoleError("expected a space after " + std::string(line.substr(i, end - i)));
+                throw ConsoleError("expected a space after " +
+                                   ConsoleLine::Shortened(line.substr(i, end - i)));
             arg.text = std::string(line.substr(i, end - i));
-            arg.value = nlohmann::json::parse(arg.text, nullptr, false);
-            if (arg.value.is_discarded()) throw ConsoleError("not valid JSON: " + arg.text);
+            std::string error;
+            if (!JsonReader::Parse(arg.text, arg.value, error))
+                throw ConsoleError("not valid JSON (" + error + "): " + ConsoleLine::Shortened(arg.text));
         } else {
             end = i;
             while (end < line.size() && !IsSpace(line[end]))
@@ -79,8 +87,8 @@ std::vector<ConsoleArg> ConsoleLine::Split(std::string_view line) {
             arg.text = std::string(line.substr(i, end - i));
             arg.bare = true;
             // Numbers, true, false and null are JSON; any other word (010, Sandbox, /Floor) is a string.
-            arg.value = nlohmann::json::parse(arg.text, nullptr, false);
-            if (arg.value.is_discarded()) arg.value = arg.text;
+            std::string error;
+            if (!JsonReader::Parse(arg.text, arg.value, error)) arg.value = arg.text;
         }
         out.push_back(std::move(arg));
         i = end;

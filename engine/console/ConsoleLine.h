@@ -23,8 +23,11 @@ class ConsoleLine {
 public:
     // Blank lines and lines whose first character (after spaces) is '#' are not commands.
     static bool IsSkipped(std::string_view line);
-    // The words of a line; throws ConsoleError on a quoted or bracketed word that is not valid JSON.
+    // The words of a line; throws ConsoleError on a quoted or bracketed word that is not valid JSON
+    // (a number past the double range is not) or nests deeper than JsonReader::kMaxDepth.
     static std::vector<ConsoleArg> Split(std::string_view line);
+    // Text quoted in an error, cut after 80 bytes so the answer to a long line stays readable.
+    static std::string Shortened(std::string_view text);
 };
 
 } // namespace engine

@@ -6,6 +6,9 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/TypeRegistry.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -93,6 +96,24 @@ FieldSlot Walk(const TypeInfoBase* type, Object* instance, const std::string& ta
     throw ConsoleError("bad field path \"" + path + "\"");
 }
 
+// A number for a method's whole-number or float parameter, refused unless it fits: converting one
+// that does not (1e30 to an int) is undefined.
+Variant NumberArgument(const ConsoleArg& given, bool whole, const std::string& label) {
+    const nlohmann::json& v = given.value;
+    if (v.is_boolean()) return v.get<bool>();
+    const double d = v.is_number() ? v.get<double>() : NAN;
+    if (whole) {
+        if (!(d >= INT32_MIN && d <= INT32_MAX) || d != std::floor(d))
+            throw ConsoleError(label + ": expected a 32-bit whole number, got " +
+                               ConsoleLine::Shortened(given.text));
+        return static_cast<int>(d);
+    }
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        throw ConsoleError(label + ": expected a number in the float range, got " +
+                           ConsoleLine::Shortened(given.text));
+    return static_cast<float>(d);
+}
+
 } // namespace
 
 Console::Target Console::ResolveTarget(const std::string& text) {
@@ -150,8 +171,10 @@ Console::Reply Console::Call(const Args& a) {
                            (wanted == 1 ? " argument" : " arguments"));
     }
     // Each argument converted for its parameter: text as typed, an object by its path, else JSON.
-    auto convert = [](const ConsoleArg& arg, ArgKind kind) -> Variant {
+    auto convert = [&label](const ConsoleArg& arg, ArgKind kind) -> Variant {
         if (kind == ArgKind::String) return arg.AsString("a string");
+        if (kind == ArgKind::Int || kind == ArgKind::Float)
+            return NumberArgument(arg, kind == ArgKind::Int, label);
         if (kind != ArgKind::Object) return VariantFromJson(arg.value);
         if (arg.value.is_null()) return {};
         std::string path = arg.AsString("an object path");

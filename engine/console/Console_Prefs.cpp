@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -75,16 +76,23 @@ Console::Reply Console::PrefsCommand(const Args& a) {
     if (kind == "int") {
         if (get) return {{"value", Prefs::GetInt(key)}};
         const nlohmann::json& v = a[3].value;
-        if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)
-            throw ConsoleError("expected a 32-bit whole number, got " + a[3].text);
+        // Numbers past INT64_MAX read as unsigned and would wrap if read as signed.
+        const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= INT32_MAX
+                          : v.is_number_integer()
+                              ? v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX
+                              : false;
+        if (!fits)
+            throw ConsoleError("expected a 32-bit whole number, got " + ConsoleLine::Shortened(a[3].text));
         Prefs::SetInt(key, static_cast<int32_t>(v.get<int64_t>()));
         return {};
     }
     if (kind == "float") {
         if (get) return {{"value", Prefs::GetFloat(key)}};
         const nlohmann::json& v = a[3].value;
-        if (!v.is_number() || !std::isfinite(v.get<double>()))
-            throw ConsoleError("expected a number, got " + a[3].text);
+        // Past the float range the value would be saved as infinity.
+        if (!v.is_number() || !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()))
+            throw ConsoleError("expected a number in the float range, got " +
+                               ConsoleLine::Shortened(a[3].text));
         Prefs::SetFloat(key, v.get<float>());
         return {};
     }

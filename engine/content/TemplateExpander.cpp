@@ -6,6 +6,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
+#include "engine/core/JsonReader.h"
 
 #include <fstream>
 #include <set>
@@ -170,11 +171,11 @@ json TemplateExpander::ReadJsonFile(const std::string& file) {
     if (!in) throw ContentError(file, "", "cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        return json::parse(ss.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
-    }
+    json doc;
+    std::string error;
+    if (!JsonReader::Parse(ss.str(), doc, error, /*comments=*/true))
+        throw ContentError(file, "", "not valid JSON: " + error);
+    return doc;
 }
 
 } // namespace engine

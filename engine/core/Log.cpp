@@ -33,6 +33,11 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
+LogErrorCollector*& Collecting() {
+    static LogErrorCollector* innermost = nullptr;
+    return innermost;
+}
+
 const char* Prefix(LogLevel level) {
     switch (level) {
     case LogLevel::Debug:
@@ -64,11 +69,34 @@ Log::Sink Log::SetSink(Sink sink) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (level < CurrentLevel()) return;
+    if (level == LogLevel::Error && Collecting()) {
+        // Written unless the innermost collector has it already; each collector keeps it once.
+        bool reported = false;
+        for (LogErrorCollector* c = Collecting(); c; c = c->outer_) {
+            const bool seen = c->Saw(text);
+            if (c == Collecting()) reported = seen;
+            if (!seen) c->errors_.emplace_back(text);
+        }
+        if (reported) return;
+    }
     if (auto& sink = CurrentSink()) {
         sink(level, text);
         return;
     }
     std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+}
+
+LogErrorCollector::LogErrorCollector() : outer_(Collecting()) {
+    Collecting() = this;
+}
+LogErrorCollector::~LogErrorCollector() {
+    Collecting() = outer_;
+}
+
+bool LogErrorCollector::Saw(std::string_view text) const {
+    for (const std::string& seen : errors_)
+        if (!seen.empty() && text.find(seen) != std::string_view::npos) return true;
+    return false;
 }
 
 LogCapture::LogCapture() {

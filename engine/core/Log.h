@@ -59,4 +59,24 @@ private:
     Log::Sink previous_;
 };
 
+// Collects the errors logged while it lives, each text once: a scene load and its Awake and Start calls
+// use it to answer what failed. While one collects, an error that repeats a collected text (or wraps
+// it, as "exception in X.Awake on 'Y': TEXT" does) is not written again. Collectors nest; each sees
+// the errors logged while it lives.
+class LogErrorCollector {
+public:
+    LogErrorCollector();
+    ~LogErrorCollector();
+    LogErrorCollector(const LogErrorCollector&) = delete;
+    LogErrorCollector& operator=(const LogErrorCollector&) = delete;
+
+    const std::vector<std::string>& errors() const { return errors_; }
+
+private:
+    friend class Log;
+    bool Saw(std::string_view text) const; // the text, or one it wraps, is collected
+    LogErrorCollector* outer_;
+    std::vector<std::string> errors_;
+};
+
 } // namespace engine

@@ -3,6 +3,8 @@
 // "deadZone": 0.25}, every part optional.
 #include "engine/input/InputMap.h"
 
+#include "engine/core/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -125,9 +127,9 @@ void ReadDocument(const json& doc, InputMap& map, bool define) {
 }
 
 bool Read(std::string_view text, InputMap& map, std::string& error, bool define) {
-    json doc = json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) {
-        error = "not a JSON document";
+    json doc;
+    if (std::string why; !JsonReader::Parse(text, doc, why, /*comments=*/true)) {
+        error = "not a JSON document: " + why;
         return false;
     }
     InputMap result = map; // all or nothing: a half-read table would mix two layouts

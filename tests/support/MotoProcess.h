@@ -16,7 +16,8 @@ struct MotoOutcome {
     std::vector<std::string> Lines() const; // standard output, line by line
 };
 
-// `dir` holds the child's standard streams; an environment entry without a value is unset.
+// `dir` holds the child's standard streams; an environment entry without a value is unset. A run
+// still going after two minutes is killed (code 128 + 9).
 MotoOutcome RunMoto(const std::filesystem::path& dir, const std::vector<std::string>& args,
                     const std::string& input = "",
                     const std::map<std::string, std::optional<std::string>>& env = {});

@@ -20,6 +20,13 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libSDL2\n";
 }
 
+// At exit the leak checker now and then reads a wild address out of its record of the driver's
+// thread-local blocks ("Tracer caught signal 11"), as the heap's layout happens to fall; those blocks
+// are the driver's, so the checker does not track them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace {
 
 struct PinLibraries {

@@ -279,7 +279,7 @@ TEST_F(ConsoleTest, CallPassesOneArgumentAndAnswersTheResult) {
     EXPECT_EQ(Ok("call Gadget Pose 0 2 010")["result"], "010 x0 stance 2");
     EXPECT_THAT(Error("call Gadget Pose 0 2"), HasSubstr("Gadget.Pose takes 3 arguments"));
     EXPECT_THAT(Error("call Gadget Pose 0 2 a b"), HasSubstr("Gadget.Pose takes 3 arguments"));
-    EXPECT_THAT(Error("call Gadget Pose x 2 a"), HasSubstr("Gadget.Pose: expected a number"));
+    EXPECT_THAT(Error("call Gadget Pose x 2 a"), HasSubstr("Gadget.Pose: expected a 32-bit whole number"));
     EXPECT_THAT(Error("call Gadget NameOf /Nowhere"), HasSubstr("no object"));
     EXPECT_THAT(Error("call Gadget Fly"), HasSubstr("Gadget has no method \"Fly\""));
     EXPECT_THAT(Error("call Gadget Explode"), HasSubstr("boom"));
@@ -471,6 +471,65 @@ TEST_F(ConsoleTest, FramesAndSecondsRunTheLoop) {
     EXPECT_EQ(Time::frameCount, start + 80);
 }
 
+TEST_F(ConsoleTest, TimeAsksAreBounded) {
+    // A frame time so short that a permitted number of seconds would still be millions of frames.
+    FrameLoop::SetClock(std::make_unique<FixedStepClock>(1e-6));
+    EXPECT_THAT(Error("seconds 2"), HasSubstr("more than 1000000 frames"));
+    FrameLoop::SetClock(std::make_unique<FixedStepClock>(0.02));
+    const int start = Time::frameCount;
+    EXPECT_EQ(Ok("seconds 3600")["frame"], start + 180000); // the longest run asked at once
+    EXPECT_EQ(Ok("frames 0")["frame"], start + 180000);
+}
+
+// Lines a script or a player could type that once crashed or hung the game: each is refused with a
+// short error, and the game goes on.
+TEST_F(ConsoleTest, HostileLinesAreRefusedAndTheGameGoesOn) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string line;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"nosuch " + nested(5000), "nested deeper than 128 levels"},
+        {"set Gadget trim " + nested(129), "nested deeper than 128 levels"},
+        {"seconds 1e10", "at most 3600 seconds"},
+        {"seconds 3600.5", "at most 3600 seconds"},
+        {"seconds -0.5", "expected a number of seconds"},
+        {"seconds 1e999", "expected a number of seconds"}, // past the double range: a word
+        {"frames 1e7", "at most 1000000 frames"},
+        {"frames 1000001", "at most 1000000 frames"},
+        {"frames 18446744073709551616", "at most 1000000 frames"},
+        {"set Gadget speed [1e999]", "number overflow"},
+        {"set Gadget speed 1e999", "speed: expected a number"},
+        {"set Gadget trim.steps 99999999999999999999", "expected a whole number"},
+        {"call Gadget Hit 1e300", "Gadget.Hit: expected a 32-bit whole number"},
+        {"call Gadget Hit -2147483649", "Gadget.Hit: expected a 32-bit whole number"},
+        {"prefs set int Coins 18446744073709551615", "32-bit whole number"},
+        {"prefs set int Coins -9223372036854775809", "32-bit whole number"},
+        {"prefs set float Volume 1e39", "float range"},
+        {"load \"\"", "usage: load SCENE"},
+        {"get \"\" speed", "unknown type \"\""},
+        {"get \":Gadget\" speed", "no object \"\""},
+        {"set Gadget \"\" 1", "bad field path"},
+        {"object @", "unknown component type"},
+        {std::string(Console::kMaxLineBytes + 1, 'x'), "a line longer than 1048576 bytes"},
+        {"set Gadget label \"" + std::string(500000, 'a'), "unclosed string"},
+        {std::string(500000, 'w'), "unknown command"},
+        {"set Gadget label \"\xff\"", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 60));
+        const std::string error = Error(c.line);
+        EXPECT_THAT(error, HasSubstr(c.error));
+        EXPECT_LT(error.size(), 300u) << "an error quotes a long line in part";
+    }
+    EXPECT_EQ(Prefs::HasKey("Coins"), false);
+    EXPECT_EQ(Prefs::HasKey("Volume"), false);
+    EXPECT_EQ(handGadget->speed, 3);
+    EXPECT_EQ(Ok("object \"\"")["exists"], false);
+    EXPECT_EQ(Ok("frames 1")["frame"], 1);
+}
+
 TEST_F(ConsoleTest, HashFollowsObjectsAndSavedValues) {
     const std::string base = Ok("hash")["value"];
     EXPECT_EQ(base.size(), 16u);
@@ -549,6 +608,37 @@ TEST_F(ConsoleTest, LoadRunsUntilTheSceneHasStarted) {
     EXPECT_THAT(Error("load Nowhere"), HasSubstr("no scene \"Nowhere\""));
     EXPECT_EQ(Ok("get /Thing:Gadget speed")["value"], 4);
     fs::remove_all(root);
+}
+
+TEST(ScriptRunner, QuitAnswersAndEndsTheScript) {
+    // A line too long to keep is answered as such, without holding all of it.
+    const std::string script =
+        "time\n" + std::string(3 * Console::kMaxLineBytes, 'x') + "\nquit\ntime\nfly\n";
+    for (bool strict : {false, true}) {
+        SCOPED_TRACE(strict);
+        std::istringstream in(script);
+        std::ostringstream out;
+        Prefs::OpenMemory();
+        Prefs::SetInt("Coins", 5);
+        Console console;
+        ScriptResult r = ScriptRunner::Run(console, in, out, strict);
+        if (strict) {
+            EXPECT_EQ(out.str(), R"({"ok":true,"time":0.0,"realtime":0.0,"timeScale":1.0,"frame":0})"
+                                 "\n"
+                                 R"({"ok":false,"error":"a line longer than 1048576 bytes"})"
+                                 "\n");
+            EXPECT_TRUE(r.stopped);
+            EXPECT_FALSE(r.quit);
+            continue;
+        }
+        EXPECT_THAT(out.str(), testing::EndsWith("\n{\"ok\":true}\n")) << out.str();
+        EXPECT_EQ(r.commands, 3);
+        EXPECT_TRUE(r.quit);
+        EXPECT_TRUE(console.quitRequested());
+        EXPECT_FALSE(r.stopped);
+        EXPECT_EQ(Prefs::PendingCount(), 0u); // committed before the answer
+        Prefs::Close();
+    }
 }
 
 TEST(ScriptRunner, AnswersEveryCommandAndStopsEarlyOnlyWhenStrict) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/app/desktop/XvfbDisplay.h"
 #include "tests/support/MotoProcess.h"
 
 #include <unistd.h>
@@ -236,6 +237,85 @@ TEST_F(MotoBinary, BadCommandLinesAndContentExitAsPromised) {
     Outcome noScript = Run({"--headless", "--memory-save", "--script", (dir / "none.txt").string()});
     EXPECT_EQ(noScript.code, 1);
     EXPECT_THAT(noScript.err, HasSubstr("none.txt"));
+}
+
+TEST_F(MotoBinary, QuitAnswersCommitsTheSaveAndEndsTheRun) {
+    const std::string save = (dir / "save.db").string();
+    Outcome o = Run({"--headless", "--save", save, "--script", "-"},
+                    "prefs set int Coins 77\nquit\nprefs set int Coins 1\nfly\n");
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_THAT(o.Lines(), testing::ElementsAre(R"({"ok":true})", R"({"ok":true})"));
+    Outcome again = Run({"--headless", "--save", save, "--script", "-"}, "prefs get int Coins\n");
+    EXPECT_THAT(again.Lines(), testing::ElementsAre(R"({"ok":true,"value":77})"));
+    // Strict runs end there too, with the same code.
+    EXPECT_EQ(RunScript("time\nquit\nfly\n", {"--strict"}).code, 0);
+}
+
+TEST_F(MotoBinary, AWindowedRunEndsAtQuit) {
+    rendertest::XvfbDisplay display;
+    std::string error;
+    ASSERT_TRUE(display.Start(640, 480, error)) << error;
+    std::ofstream(dir / "script.txt") << "frames 3\nquit\n";
+    Outcome o = Run(
+        {"--memory-save", "--width", "320", "--height", "240", "--script", (dir / "script.txt").string()}, "",
+        {{"WAYLAND_DISPLAY", std::nullopt},
+         {"SDL_VIDEODRIVER", std::nullopt},
+         {"DISPLAY", display.name()},
+         {"SDL_AUDIODRIVER", "dummy"},
+         {"XDG_CONFIG_HOME", (dir / "config").string()},
+         {"ASAN_OPTIONS", "detect_leaks=0"}}); // the OpenGL driver's allocations at exit
+    EXPECT_EQ(o.code, 0) << o.err;
+    ASSERT_EQ(o.Lines().size(), 2u) << o.out;
+    EXPECT_THAT(o.Lines()[0], HasSubstr("\"ok\":true"));
+    EXPECT_EQ(o.Lines()[1], R"({"ok":true})");
+}
+
+// A copy of the game's content with one fault in the starter motorcycle: the test track still loads,
+// but `load` says what could not be built, once, and the log says it once.
+TEST_F(MotoBinary, ALoadWhoseMotorcycleCannotBeBuiltFailsNamingWhy) {
+    struct Case {
+        const char* what;
+        const char* file;    // under the content folder
+        const char* replace; // this text...
+        const char* with;    // ...by this
+        const char* error;   // part of the answer
+    };
+    const Case cases[] = {
+        {"a missing template", "CarPrefabs/010_Car.json", "\"template\": \"CarPartsSimple/010_PartsSimple\"",
+         "\"template\": \"CarPartsSimple/Gone\"", "/template: no template \"CarPartsSimple/Gone\""},
+        {"a template loop", "CarPartsSimple/010_PartsSimple.json", "\"name\": \"010_PartsSimple\",",
+         "\"name\": \"010_PartsSimple\", \"template\": \"CarPrefabs/010_Car\",", "contains itself"},
+        {"a missing sound", "CarPrefabs/010_Car.json", "\"clip\": \"Sounds/Engine\"",
+         "\"clip\": \"Sounds/Gone\"", "no AudioClip \"Sounds/Gone\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path content = dir / "content";
+        fs::remove_all(content);
+        fs::copy(MOTO_CONTENT_DIR, content, fs::copy_options::recursive);
+        std::string text;
+        {
+            std::ifstream in(content / c.file);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const size_t at = text.find(c.replace);
+        ASSERT_NE(at, std::string::npos) << c.replace << " in " << c.file;
+        text.replace(at, std::string(c.replace).size(), c.with);
+        std::ofstream(content / c.file) << text;
+
+        Outcome o = RunScript("load TestTrack\nobject /Arena\n", {"--content", content.string()});
+        EXPECT_EQ(o.code, 0) << o.err;
+        ASSERT_EQ(o.Lines().size(), 2u) << o.out;
+        json answer = json::parse(o.Lines()[0], nullptr, false);
+        EXPECT_EQ(answer["ok"], false) << o.Lines()[0];
+        const std::string error = answer.value("error", "");
+        EXPECT_THAT(error, HasSubstr("scene \"TestTrack\" loaded with errors: "));
+        EXPECT_THAT(error, HasSubstr(c.error));
+        EXPECT_EQ(error.find(c.error), error.rfind(c.error)) << "named once: " << error;
+        // Written once to the log, too.
+        EXPECT_EQ(o.err.find(c.error), o.err.rfind(c.error)) << o.err;
+        EXPECT_THAT(o.Lines()[1], HasSubstr("\"exists\":true")); // the rest of the scene is there
+    }
 }
 
 } // namespace

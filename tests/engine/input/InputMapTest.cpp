@@ -99,11 +99,13 @@ TEST(InputMap, APartialFileChangesOnlyWhatItNames) {
 
 TEST(InputMap, ABadDocumentNamesWhereAndChangesNothing) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {
         {"{", "not a JSON document"},
+        {R"({"deadZone": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "not a JSON document: arrays and objects nested deeper than 128 levels"},
         {"[1]", "expected an object"},
         {R"({"actions": {"fly": {"keys": ["W"]}}})", "/actions/fly: unknown action"},
         {R"({"actions": {"gas": {"keys": ["W", "Turbo"]}}})", "/actions/gas/keys/1: unknown key \"Turbo\""},
