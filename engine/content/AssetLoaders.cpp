@@ -2,7 +2,7 @@
 // images and sounds are read only as far as headless runs need (sizes and lengths).
 #include "engine/content/AudioHeader.h"
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldJson.h"
 #include "engine/content/ObjMesh.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 
 #include <algorithm>
@@ -39,7 +41,8 @@ void TypeRegistry::CheckObjectFirst(const std::string& name, std::ptrdiff_t offs
 
 std::vector<const TypeInfoBase*> TypeRegistry::All() const {
     std::vector<const TypeInfoBase*> out;
-    for (auto& t : owned_) out.push_back(t.get());
+    for (auto& t : owned_)
+        out.push_back(t.get());
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->name < b->name; });
     return out;
 }
@@ -66,9 +69,57 @@ bool TypeInfoBase::HasStatics() const {
 }
 
 void TypeInfoBase::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
-    for (auto* b : bases) b->ForEachField(fn);
-    for (auto& f : fields) fn(f);
+    for (auto* b : bases)
+        b->ForEachField(fn);
+    for (auto& f : fields)
+        fn(f);
 }
+
+namespace detail {
+
+void BindCodec(FieldInfo& f, const ValueCodec& codec, FieldAddress address) {
+    f.kind = codec.kind;
+    f.get = [&codec, address](const void* self) { return codec.Write(address(const_cast<void*>(self))); };
+    f.set = [&codec, address](void* self, const json& v, const ReadContext& ctx) {
+        codec.Read(address(self), v, ctx);
+    };
+}
+
+void BindCodec(FieldInfo& f, const ValueCodec& codec, ValueView view, ValueEdit edit) {
+    f.kind = codec.kind;
+    f.get = [&codec, view = std::move(view)](const void* self) {
+        json out;
+        view(self, [&](const void* value) { out = codec.Write(value); });
+        return out;
+    };
+    if (edit)
+        f.set = [&codec, edit = std::move(edit)](void* self, const json& v, const ReadContext& ctx) {
+            edit(self, [&](void* value) { codec.Read(value, v, ctx); });
+        };
+}
+
+void MethodResult::Value(const ValueCodec& codec, const void* value) {
+    out_ = codec.Write(value);
+}
+void MethodResult::Path(const GameObject* g) {
+    out_ = ObjectPath(g);
+}
+void MethodResult::Path(const Component* c) {
+    out_ = ObjectPath(c->gameObject()) + ":" + c->TypeName();
+}
+
+MethodInfo MakeMethod(const char* name, ArgKind arg, bool isStatic, MethodInvoke invoke) {
+    MethodInfo m{name, arg, isStatic, {}};
+    m.call = [invoke = std::move(invoke)](void* self, const Variant& a) {
+        json out;
+        MethodResult result(out);
+        invoke(self, a, result);
+        return out;
+    };
+    return m;
+}
+
+} // namespace detail
 
 json CallRegisteredMethod(const TypeInfoBase&, void* self, const MethodInfo& method, const Variant& arg) {
     return method.call(method.isStatic ? nullptr : self, arg);
@@ -87,7 +138,9 @@ CallResult RegistryDispatch(Component& target, std::string_view method, const Va
 
 } // namespace
 
-void InstallRegistryDispatcher() { SetMethodDispatcher(&RegistryDispatch); }
+void InstallRegistryDispatcher() {
+    SetMethodDispatcher(&RegistryDispatch);
+}
 
 Variant VariantFromJson(const json& v) {
     if (v.is_null()) return std::monostate{};

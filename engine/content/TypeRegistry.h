@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodec.h"
 #include "engine/core/Messages.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,12 +66,18 @@ public:
 namespace detail {
 template <class A> constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
-    else if constexpr (std::is_pointer_v<D>) return ArgKind::Object;
-    else static_assert(sizeof(D) == 0, "methods take no argument or one bool, int, float, string or object");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return ArgKind::String;
+    else if constexpr (std::is_pointer_v<D>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(D) == 0, "methods take no argument or one bool, int, float, string or object");
 }
 // Converts a call argument to the parameter type; numbers convert between int and float.
 template <class A> std::decay_t<A> ArgFrom(const Variant& v) {
@@ -90,7 +97,7 @@ template <class A> std::decay_t<A> ArgFrom(const Variant& v) {
         throw std::invalid_argument("expected a number argument");
     } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
         if (auto* s = std::get_if<std::string>(&v)) return D(*s);
-        if (auto* i = std::get_if<int>(&v)) return D(std::to_string(*i)) ; // "010"-like ids typed bare
+        if (auto* i = std::get_if<int>(&v)) return D(std::to_string(*i)); // "010"-like ids typed bare
         throw std::invalid_argument("expected a string argument");
     } else {
         using P = std::remove_pointer_t<D>;
@@ -117,20 +124,50 @@ template <class T> void Remap(Ref<T>& r, const std::function<Object*(Object*)>& 
         if (Object* mapped = map(old)) r = dynamic_cast<T*>(mapped);
 }
 template <class M> void Remap(std::vector<M>& list, const std::function<Object*(Object*)>& map) {
-    for (auto& item : list) Remap(item, map);
+    for (auto& item : list)
+        Remap(item, map);
 }
 
-template <class R> json ResultToJson(R&& r) {
-    using D = std::decay_t<R>;
-    if constexpr (std::is_pointer_v<D>) {
-        using P = std::remove_pointer_t<D>;
-        if (!r) return nullptr;
-        if constexpr (std::is_base_of_v<GameObject, P>) return ObjectPath(r);
-        else if constexpr (std::is_base_of_v<Component, P>) return ObjectPath(r->gameObject()) + ":" + r->TypeName();
-        else return nullptr;
+// The out-of-line glue between the typed descriptions below and the codecs: describing a type
+// compiles no JSON.
+using FieldAddress = std::function<void*(void* self)>; // a field's value in an object (or a static's)
+void BindCodec(FieldInfo& f, const ValueCodec& codec, FieldAddress address);
+// A value kept behind accessors: `view` hands the current value to a reader, `edit` hands a copy to a
+// writer and stores it back.
+using ValueView = std::function<void(const void* self, const std::function<void(const void*)>& reader)>;
+using ValueEdit = std::function<void(void* self, const std::function<void(void*)>& writer)>;
+void BindCodec(FieldInfo& f, const ValueCodec& codec, ValueView view, ValueEdit edit);
+
+// Where a called method leaves its result (nothing: null).
+class MethodResult {
+public:
+    explicit MethodResult(json& out) : out_(out) {}
+    void Value(const ValueCodec& codec, const void* value);
+    void Path(const GameObject* g);
+    void Path(const Component* c);
+
+private:
+    json& out_;
+};
+using MethodInvoke = std::function<void(void* self, const Variant& arg, MethodResult& result)>;
+MethodInfo MakeMethod(const char* name, ArgKind arg, bool isStatic, MethodInvoke invoke);
+
+template <class R> void PutResult(MethodResult& out, const R& r) {
+    if constexpr (std::is_pointer_v<R>) {
+        using P = std::remove_pointer_t<R>;
+        if (!r) return;
+        if constexpr (std::is_base_of_v<GameObject, P> || std::is_base_of_v<Component, P>) out.Path(r);
     } else {
-        return FieldCodec<D>::Write(r);
+        out.Value(CodecFor<R>::Get(), &r);
     }
+}
+// Calls fn(args...) and leaves its result, if any, in `out`.
+template <class F, class... A> void CallInto(MethodResult& out, F&& fn, A&&... args) {
+    using R = std::invoke_result_t<F, A...>;
+    if constexpr (std::is_void_v<R>)
+        std::invoke(std::forward<F>(fn), std::forward<A>(args)...);
+    else
+        PutResult(out, std::invoke(std::forward<F>(fn), std::forward<A>(args)...));
 }
 } // namespace detail
 
@@ -147,12 +184,10 @@ public:
         M T::*member = baseMember;
         FieldInfo f;
         f.name = n;
-        f.kind = FieldCodec<M>::kind;
-        f.get = [member](const void* self) { return FieldCodec<M>::Write(static_cast<const T*>(self)->*member); };
-        f.set = [member](void* self, const json& v, const ReadContext& ctx) {
-            FieldCodec<M>::Read(static_cast<T*>(self)->*member, v, ctx);
-        };
-        AddNavigation<M>(f, [member](const void* self) -> const M* { return &(static_cast<const T*>(self)->*member); });
+        detail::BindCodec(f, CodecFor<M>::Get(),
+                          [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); });
+        AddNavigation<M>(
+            f, [member](const void* self) -> const M* { return &(static_cast<const T*>(self)->*member); });
         f.copy = [member](void* self, const void* from) {
             static_cast<T*>(self)->*member = static_cast<const T*>(from)->*member;
         };
@@ -169,16 +204,23 @@ public:
         using M = std::decay_t<decltype((std::declval<const T&>().*getter)())>;
         FieldInfo f;
         f.name = n;
-        f.kind = FieldCodec<M>::kind;
-        f.get = [getter](const void* self) { return FieldCodec<M>::Write((static_cast<const T*>(self)->*getter)()); };
+        detail::ValueView view = [getter](const void* self, const std::function<void(const void*)>& reader) {
+            const M& value = (static_cast<const T*>(self)->*getter)();
+            reader(&value);
+        };
+        detail::ValueEdit edit;
         if constexpr (!std::is_same_v<S, std::nullptr_t>) {
-            f.set = [getter, setter](void* self, const json& v, const ReadContext& ctx) {
-                static_assert(!requires(const M& m) { m.life(); }, "reference properties are not supported");
+            static_assert(
+                !requires(const M& m) { m.life(); }, "reference properties are not supported");
+            edit = [getter, setter](void* self, const std::function<void(void*)>& writer) {
                 T* t = static_cast<T*>(self);
                 M value = (t->*getter)();
-                FieldCodec<M>::Read(value, v, ctx);
+                writer(&value);
                 (t->*setter)(value);
             };
+        }
+        detail::BindCodec(f, CodecFor<M>::Get(), std::move(view), std::move(edit));
+        if constexpr (!std::is_same_v<S, std::nullptr_t>) {
             f.copy = [getter, setter](void* self, const void* from) {
                 (static_cast<T*>(self)->*setter)((static_cast<const T*>(from)->*getter)());
             };
@@ -194,10 +236,8 @@ public:
     template <class M> TypeInfo& Static(const char* n, M* variable) {
         FieldInfo f;
         f.name = n;
-        f.kind = FieldCodec<M>::kind;
         f.isStatic = true;
-        f.get = [variable](const void*) { return FieldCodec<M>::Write(*variable); };
-        f.set = [variable](void*, const json& v, const ReadContext& ctx) { FieldCodec<M>::Read(*variable, v, ctx); };
+        detail::BindCodec(f, CodecFor<M>::Get(), [variable](void*) -> void* { return variable; });
         AddNavigation<M>(f, [variable](const void*) -> const M* { return variable; });
         fields.push_back(std::move(f));
         return *this;
@@ -206,24 +246,24 @@ public:
     // Member methods with no argument or one; the result (if any) is answered as JSON.
     template <class R> TypeInfo& Method(const char* n, R (T::*fn)()) { return AddMethod0(n, fn); }
     template <class R> TypeInfo& Method(const char* n, R (T::*fn)() const) { return AddMethod0(n, fn); }
-    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A)) { return AddMethod1<R, A>(n, fn); }
-    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A) const) { return AddMethod1<R, A>(n, fn); }
+    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A)) {
+        return AddMethod1<R, A>(n, fn);
+    }
+    template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A) const) {
+        return AddMethod1<R, A>(n, fn);
+    }
     // Static operations (TheManager.partPrice).
     template <class R> TypeInfo& Method(const char* n, R (*fn)()) {
-        MethodInfo m{n, ArgKind::None, true, [fn](void*, const Variant&) -> json {
-                         if constexpr (std::is_void_v<R>) { fn(); return nullptr; }
-                         else return detail::ResultToJson(fn());
-                     }};
-        methods.push_back(std::move(m));
+        methods.push_back(detail::MakeMethod(
+            n, ArgKind::None, true,
+            [fn](void*, const Variant&, detail::MethodResult& out) { detail::CallInto(out, fn); }));
         return *this;
     }
     template <class R, class A> TypeInfo& Method(const char* n, R (*fn)(A)) {
-        MethodInfo m{n, detail::ArgKindOf<A>(), true, [fn](void*, const Variant& v) -> json {
-                         auto a = detail::ArgFrom<A>(v);
-                         if constexpr (std::is_void_v<R>) { fn(a); return nullptr; }
-                         else return detail::ResultToJson(fn(a));
-                     }};
-        methods.push_back(std::move(m));
+        methods.push_back(detail::MakeMethod(n, detail::ArgKindOf<A>(), true,
+                                             [fn](void*, const Variant& v, detail::MethodResult& out) {
+                                                 detail::CallInto(out, fn, detail::ArgFrom<A>(v));
+                                             }));
         return *this;
     }
 
@@ -236,9 +276,15 @@ public:
 
 private:
     template <class M, class Addr> void AddNavigation(FieldInfo& f, Addr addr) {
-        if constexpr (requires(const M& m) { m.life(); m.get(); }) {
+        if constexpr (requires(const M& m) {
+                          m.life();
+                          m.get();
+                      }) {
             f.target = [addr](const void* self) -> Object* { return addr(self)->get(); };
-        } else if constexpr (requires(const M& m) { m.use_count(); m.get(); }) {
+        } else if constexpr (requires(const M& m) {
+                                 m.use_count();
+                                 m.get();
+                             }) {
             if constexpr (std::is_base_of_v<Object, typename M::element_type>)
                 f.target = [addr](const void* self) -> Object* { return addr(self)->get(); };
         } else if constexpr (detail::Described<M>) {
@@ -247,23 +293,17 @@ private:
         }
     }
     template <class F> TypeInfo& AddMethod0(const char* n, F fn) {
-        using R = decltype((std::declval<T&>().*fn)());
-        MethodInfo m{n, ArgKind::None, false, [fn](void* self, const Variant&) -> json {
-                         T* t = static_cast<T*>(self);
-                         if constexpr (std::is_void_v<R>) { (t->*fn)(); return nullptr; }
-                         else return detail::ResultToJson((t->*fn)());
-                     }};
-        methods.push_back(std::move(m));
+        methods.push_back(detail::MakeMethod(n, ArgKind::None, false,
+                                             [fn](void* self, const Variant&, detail::MethodResult& out) {
+                                                 detail::CallInto(out, fn, static_cast<T*>(self));
+                                             }));
         return *this;
     }
     template <class R, class A, class F> TypeInfo& AddMethod1(const char* n, F fn) {
-        MethodInfo m{n, detail::ArgKindOf<A>(), false, [fn](void* self, const Variant& v) -> json {
-                         T* t = static_cast<T*>(self);
-                         auto a = detail::ArgFrom<A>(v);
-                         if constexpr (std::is_void_v<R>) { (t->*fn)(a); return nullptr; }
-                         else return detail::ResultToJson((t->*fn)(a));
-                     }};
-        methods.push_back(std::move(m));
+        methods.push_back(detail::MakeMethod(
+            n, detail::ArgKindOf<A>(), false, [fn](void* self, const Variant& v, detail::MethodResult& out) {
+                detail::CallInto(out, fn, static_cast<T*>(self), detail::ArgFrom<A>(v));
+            }));
         return *this;
     }
 };
@@ -294,14 +334,17 @@ public:
                 slot->create = [] { return std::unique_ptr<Component>(new T()); };
             byName_[slot->name] = slot;
             byType_[std::type_index(typeid(T))] = slot;
-            if constexpr (requires(TypeInfo<T>& t) { T::Describe(t); }) T::Describe(*slot);
+            if constexpr (requires(TypeInfo<T> & t) { T::Describe(t); }) T::Describe(*slot);
         }
         return *slot;
     }
 
-    template <class E> void Enum(const char* typeName, std::vector<std::pair<std::string, E>> values) {
-        EnumNames<E>::typeName = typeName;
-        EnumNames<E>::values = std::move(values);
+    template <class E> void Enum(const char* typeName, const std::vector<std::pair<std::string, E>>& values) {
+        EnumTable& table = EnumNames<E>::table;
+        table.typeName = typeName;
+        table.values.clear();
+        for (auto& [name, value] : values)
+            table.values.emplace_back(name, static_cast<int64_t>(value));
     }
 
     const TypeInfoBase* Find(std::string_view typeName) const;
@@ -321,27 +364,6 @@ private:
     std::vector<std::unique_ptr<TypeInfoBase>> owned_;
     std::unordered_map<std::string, TypeInfoBase*> byName_;
     std::unordered_map<std::type_index, TypeInfoBase*> byType_;
-};
-
-// A described plain struct as a nested JSON object of its fields.
-template <class T> struct FieldCodec<T, std::enable_if_t<detail::Described<T>>> {
-    static constexpr FieldKind kind = FieldKind::Struct;
-    static json Write(const T& v) {
-        json out = json::object();
-        if (auto* info = TypeInfo<T>::Instance())
-            info->ForEachField([&](const FieldInfo& f) { out[f.name] = f.get(&v); });
-        return out;
-    }
-    static void Read(T& out, const json& v, const ReadContext& ctx) {
-        auto* info = TypeInfo<T>::Instance();
-        if (!info) ctx.Fail("type not registered");
-        if (!v.is_object()) ctx.Fail("expected an object of " + info->name + " fields");
-        for (auto& [key, value] : v.items()) {
-            const FieldInfo* f = info->FindField(key);
-            if (!f || !f->set) ctx.At(key).Fail("unknown field of " + info->name);
-            f->set(&out, value, ctx.At(key));
-        }
-    }
 };
 
 // Installs the registry as the core's method dispatcher (SendMessage, Invoke, bindings).

@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
