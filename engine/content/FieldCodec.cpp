@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
 #include <cmath>
 
 namespace engine {
@@ -16,10 +17,16 @@ double ReadNumber(const json& v, const ReadContext& ctx) {
     if (!v.is_number()) ctx.Fail("expected a number, got " + std::string(v.type_name()));
     return v.get<double>();
 }
+void ReadFloat(float& out, const json& v, const ReadContext& ctx) {
+    double d = ReadNumber(v, ctx);
+    // Beyond a float's range the value would read as infinity.
+    if (std::abs(d) > FLT_MAX) ctx.Fail("expected a number a float can hold, got " + v.dump());
+    out = static_cast<float>(d);
+}
 template <int N> void ReadFloats(const json& v, const ReadContext& ctx, float* out) {
     if (!v.is_array() || v.size() != N) ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i)
-        out[i] = static_cast<float>(ReadNumber(v[i], ctx.At(i)));
+        ReadFloat(out[i], v[i], ctx.At(i));
 }
 json WriteFloats(const float* v, int n) {
     json out = json::array();
@@ -63,9 +70,6 @@ void ReadInt(int32_t& out, const json& v, const ReadContext& ctx) {
 
 json WriteFloat(const float& v) {
     return std::isfinite(v) ? json(v) : json(nullptr);
-}
-void ReadFloat(float& out, const json& v, const ReadContext& ctx) {
-    out = static_cast<float>(ReadNumber(v, ctx));
 }
 json WriteDouble(const double& v) {
     return std::isfinite(v) ? json(v) : json(nullptr);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 
 #include <algorithm>
@@ -73,6 +74,33 @@ void TypeInfoBase::ForEachField(const std::function<void(const FieldInfo&)>& fn)
         b->ForEachField(fn);
     for (auto& f : fields)
         fn(f);
+}
+
+namespace {
+
+void CheckLimits(const json& v, double lo, double hi, bool openBelow, const ReadContext& ctx) {
+    if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            CheckLimits(v[i], lo, hi, openBelow, ctx.At(i));
+        return;
+    }
+    if (!v.is_number()) return; // the codec names the wrong kind of value
+    double d = v.get<double>();
+    if (hi == HUGE_VAL && openBelow && d <= lo)
+        ctx.Fail(fmt::format("must be above {}, got {}", lo, v.dump()));
+    if (hi == HUGE_VAL && d < lo) ctx.Fail(fmt::format("must be at least {}, got {}", lo, v.dump()));
+    if (d < lo || d > hi) ctx.Fail(fmt::format("must be from {} to {}, got {}", lo, hi, v.dump()));
+}
+
+} // namespace
+
+void TypeInfoBase::LimitLastField(double lo, double hi, bool openBelow) {
+    FieldInfo& f = fields.back();
+    if (!f.set) return;
+    f.set = [set = std::move(f.set), lo, hi, openBelow](void* self, const json& v, const ReadContext& ctx) {
+        CheckLimits(v, lo, hi, openBelow, ctx);
+        set(self, v, ctx);
+    };
 }
 
 namespace detail {

@@ -61,6 +61,11 @@ public:
     const MethodInfo* FindMethod(std::string_view n) const;
     bool HasStatics() const;
     void ForEachField(const std::function<void(const FieldInfo&)>& fn) const; // bases first
+
+protected:
+    // Numbers of the field described last outside lo..hi (or equal to lo when `openBelow`) are
+    // content errors.
+    void LimitLastField(double lo, double hi, bool openBelow);
 };
 
 namespace detail {
@@ -268,6 +273,22 @@ public:
     }
 
     // Fields and methods of a registered base type are found through this type too.
+    // Limits of the field just described, on its number or on each number of a vector or array: a
+    // value outside them is a content error naming the file and field. Numbers that become counts,
+    // sizes or divisors have them.
+    TypeInfo& AtLeast(double lo) {
+        LimitLastField(lo, HUGE_VAL, false);
+        return *this;
+    }
+    TypeInfo& Above(double lo) {
+        LimitLastField(lo, HUGE_VAL, true);
+        return *this;
+    }
+    TypeInfo& Between(double lo, double hi) {
+        LimitLastField(lo, hi, false);
+        return *this;
+    }
+
     template <class B> TypeInfo& Base() {
         static_assert(std::is_base_of_v<B, T>);
         if (TypeInfo<B>::Instance()) bases.push_back(TypeInfo<B>::Instance());
