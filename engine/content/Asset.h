@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     int width = 0, height = 0;
     // Pixels are decoded by the renderer when it needs them; headless runs keep the size only.
     std::vector<unsigned char> pixels; // RGBA8 when decoded or generated
-    uint64_t revision = 0;              // bumped when pixels change at run time
+    uint64_t revision = 0;             // bumped when pixels change at run time
 };
 
 class Material : public Asset {
@@ -33,8 +34,8 @@ public:
     std::shared_ptr<Texture> mainTexture;
     vec2 mainTextureOffset{0, 0};
     vec2 mainTextureScale{1, 1};
-    std::map<std::string, float> floats;  // "_Glossiness", "_Metallic", "_Intensity", ...
-    std::map<std::string, Color> colors;  // "_EmissionColor", ...
+    std::map<std::string, float> floats; // "_Glossiness", "_Metallic", "_Intensity", ...
+    std::map<std::string, Color> colors; // "_EmissionColor", ...
 
     float GetFloat(const std::string& n, float fallback = 0) const;
     void SetFloat(const std::string& n, float v) { floats[n] = v; }
@@ -44,9 +45,18 @@ public:
     std::shared_ptr<Material> Clone() const;
 };
 
+// The meshes content names without a file; every renderer builds them (PrimitiveMesh).
+inline constexpr const char* kBuiltinMeshes[] = {"box",   "sphere", "cylinder", "capsule",
+                                                 "plane", "quad",   "torus",    "cone"};
+inline bool IsBuiltinMesh(std::string_view name) {
+    for (const char* m : kBuiltinMeshes)
+        if (name == m) return true;
+    return false;
+}
+
 class Mesh : public Asset {
 public:
-    std::string primitive; // "box", "sphere", ... or empty for a loaded mesh
+    std::string primitive; // one of kBuiltinMeshes, or empty for a loaded mesh
     std::vector<vec3> vertices, normals;
     std::vector<vec2> uv;
     std::vector<uint32_t> indices;

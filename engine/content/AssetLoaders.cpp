@@ -9,7 +9,6 @@
 #include "engine/content/TemplateExpander.h"
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace engine {
@@ -119,11 +118,9 @@ std::shared_ptr<Asset> LoadTexture(const std::string&, const std::string& file) 
     return t;
 }
 
-const std::set<std::string> kPrimitives = {"box", "sphere", "cylinder", "capsule", "plane", "torus", "quad", "cone"};
-
 std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::string& file) {
     if (file.empty()) {
-        if (!kPrimitives.count(path)) return nullptr;
+        if (!IsBuiltinMesh(path)) return nullptr;
         auto m = std::make_shared<Mesh>();
         m->primitive = path;
         if (path == "plane") {
