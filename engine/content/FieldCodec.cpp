@@ -128,16 +128,23 @@ void ReadColor(Color& out, const json& v, const ReadContext& ctx) {
     ReadFloats<4>(v, ctx, &out.r);
 }
 
+// A reference as written: false for null (no reference), else its text (anything else is an error).
+bool ReferenceText(const json& v, const char* what, const ReadContext& ctx, std::string& text) {
+    if (v.is_null()) return false;
+    if (!v.is_string()) ctx.Fail("expected " + std::string(what) + ", got " + v.dump());
+    text = v.get<std::string>();
+    return true;
+}
+
 json WriteObjectRef(const Ref<GameObject>& r) {
     return r ? json(ObjectPath(r.get())) : json(nullptr);
 }
 void ReadObjectRef(Ref<GameObject>& out, const json& v, const ReadContext& ctx) {
-    if (v.is_null()) {
+    std::string path;
+    if (!ReferenceText(v, "an object path", ctx, path)) {
         out = nullptr;
         return;
     }
-    if (!v.is_string()) ctx.Fail("expected an object path, got " + v.dump());
-    std::string path = v.get<std::string>();
     ctx.Defer([&out, path](const ReadContext& c) {
         GameObject* g = c.FindObject(path);
         if (!g) c.Fail("no object \"" + path + "\"");
@@ -230,12 +237,11 @@ json ComponentRefCodec::Write(const void* value) const {
 }
 
 void ComponentRefCodec::Read(void* value, const json& v, const ReadContext& ctx) const {
-    if (v.is_null()) {
+    std::string text;
+    if (!ReferenceText(v, "a component path", ctx, text)) {
         access_.set(value, nullptr);
         return;
     }
-    if (!v.is_string()) ctx.Fail("expected a component path, got " + v.dump());
-    std::string text = v.get<std::string>();
     Access access = access_;
     ctx.Defer([value, text, access](const ReadContext& c) {
         access.set(value, ResolveComponentRef(c, text, access.isWanted, RegisteredTypeName(access.type)));
@@ -248,12 +254,11 @@ json AssetCodec::Write(const void* value) const {
 }
 
 void AssetCodec::Read(void* value, const json& v, const ReadContext& ctx) const {
-    if (v.is_null()) {
+    std::string path;
+    if (!ReferenceText(v, "a resource path", ctx, path)) {
         access_.set(value, nullptr);
         return;
     }
-    if (!v.is_string()) ctx.Fail("expected a resource path, got " + v.dump());
-    std::string path = v.get<std::string>();
     std::shared_ptr<Asset> a = Resources::LoadAsset(path, access_.type);
     if (!a) {
         const char* n = RegisteredTypeName(access_.type);
