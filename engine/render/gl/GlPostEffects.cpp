@@ -28,8 +28,9 @@ template <class T> T* ActiveEffect(const Camera& c) {
 GlPostEffects::GlPostEffects() {
     copy_.Build("copy", shaders::kFullscreenVertex, shaders::kCopyFragment);
     blur_.Build("blur", shaders::kFullscreenVertex, shaders::kBlurFragment);
-    dof_.Build("depth of field", shaders::kFullscreenVertex, shaders::kDepthOfFieldFragment);
-    ao_.Build("ambient occlusion", shaders::kFullscreenVertex, shaders::kAmbientOcclusionFragment);
+    const std::string prelude = shaders::kDepthPassPrelude;
+    dof_.Build("depth of field", shaders::kFullscreenVertex, prelude + shaders::kDepthOfFieldFragment);
+    ao_.Build("ambient occlusion", shaders::kFullscreenVertex, prelude + shaders::kAmbientOcclusionFragment);
     glGenVertexArrays(1, &vao_);
 }
 
