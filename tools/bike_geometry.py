@@ -2,28 +2,13 @@
 mirrored pairs and arcs of boxes, in the content's conventions (Euler degrees, +Z forward)."""
 import math
 
+import content_writer
+from content_writer import renderer
+
+
 def node(name, pos=None, rot=None, scale=None, comps=None, children=None, active=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if pos is not None:
-        n["position"] = [round(v, 4) for v in pos]
-    if rot is not None:
-        n["rotation"] = [round(v, 3) for v in rot]
-    if scale is not None:
-        n["scale"] = [round(v, 4) for v in scale]
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def renderer(prim, mat, shadows=True):
-    r = {"type": "MeshRenderer", "mesh": prim, "sharedMaterials": [mat]}
-    if not shadows:
-        r["castShadows"] = False
-    return r
+    # The bikes' rotations are written to a thousandth of a degree.
+    return content_writer.node(name, pos, rot, scale, comps, children, active, rot_digits=3)
 
 
 def part(name, prim, mat, pos, scale, rot=None, shadows=True):

@@ -8,13 +8,9 @@ The table is the one place the bikes' catalogue values live; run this after chan
 what it writes. The bodies are built in bike_model.py, with the helpers of bike_geometry.py; this file
 adds the catalogue record, the wheels' physics, the tuning, the materials and the line-up scene.
 """
-import json
-import pathlib
-
 from bike_geometry import node, part
 from bike_model import AXLE_Y, FRONT_Z, M, PAINT, REAR_Z, STYLES, WHEEL_R, parts_node, wheel
-
-CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
+from content_writer import CONTENT, write_json
 
 # id, name, class level, price, diamonds?, torque, top speed, handling, gear delay, off-road, cross, colour,
 # style, mass
@@ -299,10 +295,7 @@ def lineup():
 
 
 def write(path, doc, note):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    text = "// Written by tools/make_bikes.py: " + note + ". Edit the tool, not this file.\n"
-    path.write_text(text + json.dumps(doc, indent=1) + "\n")
-    print("wrote", path.relative_to(CONTENT.parent))
+    write_json(path, doc, "make_bikes.py", note)
 
 
 def main():

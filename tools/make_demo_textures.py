@@ -1,24 +1,11 @@
 #!/usr/bin/env python3
 # Writes the render demo's textures (content/Textures/Demo/*.png): a paved ground tile and a wooden crate.
-# Plain Python (zlib and struct) and a fixed seed, so the committed files can be made again exactly.
-import os
+# A fixed seed, so the committed files can be made again exactly.
 import random
-import struct
-import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Textures", "Demo")
+from content_writer import CONTENT, write_png
 
-
-def write_png(path, width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 3:(y + 1) * width * 3]) for y in range(height))
-
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+OUT = CONTENT / "Textures" / "Demo"
 
 
 def value_noise(rng, size, cells):
@@ -84,6 +71,5 @@ def crate(size=256):
 
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
-    write_png(os.path.join(OUT, "Ground.png"), 256, 256, ground())
-    write_png(os.path.join(OUT, "Crate.png"), 256, 256, crate())
+    write_png(OUT / "Ground.png", 256, 256, ground())
+    write_png(OUT / "Crate.png", 256, 256, crate())

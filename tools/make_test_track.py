@@ -4,11 +4,10 @@ asphalt loop with two long straights and two hairpins, a dirt road on the return
 and grass terrain patch beside the start, ramps of 10, 15 and 20 degrees, a wall, speed bumps, lamps and
 a sky. Its ArenaManager assembles the current vehicle at the start; TestDrive rides it from the
 keyboard, a gamepad or the console. Also writes the track's materials."""
-import json
 import math
-import pathlib
 
-CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
+from content_writer import CONTENT, renderer, write_json
+from content_writer import node as obj
 MAT = "Materials/Track/"
 
 # Where things are (world metres; the start faces +Z along the main straight at x = 0).
@@ -31,26 +30,8 @@ def r(v):
     return [round(x, 4) for x in v]
 
 
-def obj(name, pos=None, rot=None, scale=None, comps=None, children=None):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = r(pos)
-    if rot is not None:
-        o["rotation"] = r(rot)
-    if scale is not None:
-        o["scale"] = r(scale)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
 def mesh(prim, mat, shadows=True):
-    m = {"type": "MeshRenderer", "mesh": prim, "sharedMaterials": [MAT + mat]}
-    if not shadows:
-        m["castShadows"] = False
-    return m
+    return renderer(prim, MAT + mat, shadows)
 
 
 def plane(name, centre, yaw, width, length, mat, y=0.01):
@@ -207,10 +188,7 @@ MATERIALS = {
 
 
 def write(path, doc, note):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text("// Written by tools/make_test_track.py: " + note + ". Edit the tool, not this file.\n" +
-                    json.dumps(doc, indent=1) + "\n")
-    print("wrote", path.relative_to(CONTENT.parent))
+    write_json(path, doc, "make_test_track.py", note)
 
 
 if __name__ == "__main__":

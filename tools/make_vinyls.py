@@ -1,36 +1,23 @@
 #!/usr/bin/env python3
 """Writes the vinyl textures content/Vinyls/<folder>/<name>.png. Every folder has "000", plain white
 (no vinyl: the body colour shows as it is), and a few patterns. Patterns are mostly light with darker
-marks, since the body material multiplies them by the vinyl colour. PNGs are written with zlib and
-struct only, so no imaging package is needed."""
+marks, since the body material multiplies them by the vinyl colour."""
 import math
-import pathlib
 import random
-import struct
-import zlib
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "Vinyls"
+from content_writer import CONTENT, write_png
+
+OUT = CONTENT / "Vinyls"
 SIZE = 128
 
 
 def png(path, pixel):
-    rows = []
+    pixels = bytearray()
     for y in range(SIZE):
-        row = bytearray([0])
         for x in range(SIZE):
             r, g, b = (max(0, min(255, int(c * 255))) for c in pixel(x / SIZE, y / SIZE))
-            row += bytes((r, g, b, 255))
-        rows.append(bytes(row))
-    raw = zlib.compress(b"".join(rows), 9)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", raw) + chunk(b"IEND", b"")
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(data)
-    print("wrote", path.relative_to(OUT.parent.parent))
+            pixels += bytes((r, g, b, 255))
+    write_png(path, SIZE, SIZE, pixels, channels=4)
 
 
 def white(u, v):

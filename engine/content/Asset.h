@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -44,9 +45,18 @@ public:
     std::shared_ptr<Material> Clone() const;
 };
 
+// The meshes content names without a file; every renderer builds them (PrimitiveMesh).
+inline constexpr const char* kBuiltinMeshes[] = {"box",   "sphere", "cylinder", "capsule",
+                                                 "plane", "quad",   "torus",    "cone"};
+inline bool IsBuiltinMesh(std::string_view name) {
+    for (const char* m : kBuiltinMeshes)
+        if (name == m) return true;
+    return false;
+}
+
 class Mesh : public Asset {
 public:
-    std::string primitive; // "box", "sphere", ... or empty for a loaded mesh
+    std::string primitive; // one of kBuiltinMeshes, or empty for a loaded mesh
     std::vector<vec3> vertices, normals;
     std::vector<vec2> uv;
     std::vector<uint32_t> indices;

@@ -2,14 +2,13 @@
 // images and sounds are read only as far as headless runs need (sizes and lengths).
 #include "engine/content/AudioHeader.h"
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldJson.h"
 #include "engine/content/ObjMesh.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateExpander.h"
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace engine {
@@ -131,12 +130,9 @@ std::shared_ptr<Asset> LoadTexture(const std::string&, const std::string& file) 
     return t;
 }
 
-const std::set<std::string> kPrimitives = {"box",   "sphere", "cylinder", "capsule",
-                                           "plane", "torus",  "quad",     "cone"};
-
 std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::string& file) {
     if (file.empty()) {
-        if (!kPrimitives.count(path)) return nullptr;
+        if (!IsBuiltinMesh(path)) return nullptr;
         auto m = std::make_shared<Mesh>();
         m->primitive = path;
         if (path == "plane") {

@@ -1,6 +1,8 @@
 // How each kind of field is read from and written to JSON: bool, int, float, string, enums by value
 // name, vectors, rotations as Euler degrees, colours, object and component references by path,
 // asset references by resource path, nested described structs, and arrays of all of these.
+// The codecs are type-erased and defined in FieldCodec.cpp, so the many files that describe their
+// types see only json_fwd.hpp; FieldJson.h gives typed reads and writes to code that holds JSON.
 #pragma once
 
 #include "engine/content/ReadContext.h"
@@ -8,13 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -44,32 +47,158 @@ enum class FieldKind {
 
 // The scene path of an object ("/UI Root/Garage/BuyButton"), used when references are written out.
 std::string ObjectPath(const GameObject* g);
-// Resolves a component reference "path" or "path:Type" against a context (throws ContentError).
-Component* ResolveComponentRef(const ReadContext& ctx, const std::string& text, const std::type_info& wanted,
-                               bool (*isWanted)(Component*), const char* wantedName);
-// Loads an asset by resource path for a field (throws ContentError when it does not exist).
-std::shared_ptr<Asset> LoadAssetForField(const ReadContext& ctx, const std::string& path,
-                                         const std::type_info& type);
 std::string AssetPathOf(const Asset* a);
 
-// Names of enum values, filled by TypeRegistry::Enum.
-template <class E> struct EnumNames {
-    static inline std::vector<std::pair<std::string, E>> values;
-    static inline std::string typeName;
+// Reads and writes values of one field type, reached through an untyped address.
+class ValueCodec {
+public:
+    explicit ValueCodec(FieldKind k) : kind(k) {}
+    ValueCodec(const ValueCodec&) = delete;
+    ValueCodec& operator=(const ValueCodec&) = delete;
+    const FieldKind kind;
+    virtual json Write(const void* value) const = 0;
+    virtual void Read(void* value, const json& v, const ReadContext& ctx) const = 0;
+
+protected:
+    ~ValueCodec() = default;
 };
 
-template <class T, class = void> struct FieldCodec; // unsupported field types fail to compile here
+// The codec of a field type: CodecFor<T>::Get(). Unsupported field types fail to compile here.
+template <class T, class = void> struct CodecFor;
+
+#define MOTO_PLAIN_CODEC(T)                                                                                  \
+    template <> struct CodecFor<T> { static const ValueCodec& Get(); }
+MOTO_PLAIN_CODEC(bool);
+MOTO_PLAIN_CODEC(int32_t);
+MOTO_PLAIN_CODEC(float);
+MOTO_PLAIN_CODEC(double);
+MOTO_PLAIN_CODEC(std::string);
+MOTO_PLAIN_CODEC(vec2);
+MOTO_PLAIN_CODEC(vec3);
+MOTO_PLAIN_CODEC(vec4);
+MOTO_PLAIN_CODEC(quat);
+MOTO_PLAIN_CODEC(Color);
+MOTO_PLAIN_CODEC(Ref<GameObject>); // a game object by path
+#undef MOTO_PLAIN_CODEC
+
+// Names of an enum's values, filled by TypeRegistry::Enum.
+struct EnumTable {
+    std::string typeName;
+    std::vector<std::pair<std::string, int64_t>> values;
+};
+template <class E> struct EnumNames { static inline EnumTable table; };
+
+class EnumCodec final : public ValueCodec {
+public:
+    EnumCodec(const EnumTable& table, int64_t (*get)(const void*), void (*set)(void*, int64_t))
+        : ValueCodec(FieldKind::Enum), table_(table), get_(get), set_(set) {}
+    json Write(const void* value) const override;
+    void Read(void* value, const json& v, const ReadContext& ctx) const override;
+
+private:
+    const EnumTable& table_;
+    int64_t (*get_)(const void*);
+    void (*set_)(void*, int64_t);
+};
+template <class E> struct CodecFor<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static const ValueCodec& Get() {
+        static const EnumCodec codec(
+            EnumNames<E>::table,
+            [](const void* p) { return static_cast<int64_t>(*static_cast<const E*>(p)); },
+            [](void* p, int64_t v) { *static_cast<E*>(p) = static_cast<E>(v); }); // v is one of the table's
+        return codec;
+    }
+};
+
+// A reference to a component: "path" (the first component of the field's type there) or "path:Type".
+class ComponentRefCodec final : public ValueCodec {
+public:
+    struct Access {
+        const std::type_info& type;
+        bool (*isWanted)(Component*);
+        Component* (*get)(const void* ref);
+        void (*set)(void* ref, Component* c); // c is null or passed isWanted
+    };
+    explicit ComponentRefCodec(Access access) : ValueCodec(FieldKind::ComponentRef), access_(access) {}
+    json Write(const void* value) const override;
+    void Read(void* value, const json& v, const ReadContext& ctx) const override;
+
+private:
+    Access access_;
+};
+template <class T> struct CodecFor<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static const ValueCodec& Get() {
+        static const ComponentRefCodec codec({
+            typeid(T),
+            [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
+            [](const void* r) -> Component* { return static_cast<const Ref<T>*>(r)->get(); },
+            [](void* r, Component* c) { *static_cast<Ref<T>*>(r) = static_cast<T*>(c); },
+        });
+        return codec;
+    }
+};
+
+// An asset by resource path ("CarMaterials/Body").
+class AssetCodec final : public ValueCodec {
+public:
+    struct Access {
+        const std::type_info& type;
+        const Asset* (*get)(const void* ptr);
+        void (*set)(void* ptr, std::shared_ptr<Asset> a); // a is null or of `type`
+    };
+    explicit AssetCodec(Access access) : ValueCodec(FieldKind::Asset), access_(access) {}
+    json Write(const void* value) const override;
+    void Read(void* value, const json& v, const ReadContext& ctx) const override;
+
+private:
+    Access access_;
+};
+template <class T> struct CodecFor<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static const ValueCodec& Get() {
+        static const AssetCodec codec({
+            typeid(T),
+            [](const void* p) -> const Asset* { return static_cast<const std::shared_ptr<T>*>(p)->get(); },
+            [](void* p, std::shared_ptr<Asset> a) {
+                *static_cast<std::shared_ptr<T>*>(p) = std::static_pointer_cast<T>(std::move(a));
+            },
+        });
+        return codec;
+    }
+};
+
+class ArrayCodec final : public ValueCodec {
+public:
+    struct Access {
+        const ValueCodec& element;
+        size_t (*size)(const void* list);
+        void (*reset)(void* list, size_t n); // cleared, then n default elements
+        void* (*at)(void* list, size_t i);
+    };
+    explicit ArrayCodec(Access access) : ValueCodec(FieldKind::Array), access_(access) {}
+    json Write(const void* value) const override;
+    void Read(void* value, const json& v, const ReadContext& ctx) const override;
+
+private:
+    Access access_;
+};
+template <class T> struct CodecFor<std::vector<T>> {
+    static_assert(!std::is_same_v<T, bool>, "arrays of bool are not supported (elements have no address)");
+    static const ValueCodec& Get() {
+        using List = std::vector<T>;
+        static const ArrayCodec codec({
+            CodecFor<T>::Get(),
+            [](const void* l) { return static_cast<const List*>(l)->size(); },
+            [](void* l, size_t n) {
+                static_cast<List*>(l)->clear();
+                static_cast<List*>(l)->resize(n);
+            },
+            [](void* l, size_t i) -> void* { return &(*static_cast<List*>(l))[i]; },
+        });
+        return codec;
+    }
+};
 
 namespace detail {
-inline double ReadNumber(const json& v, const ReadContext& ctx) {
-    if (!v.is_number()) ctx.Fail("expected a number, got " + std::string(v.type_name()));
-    return v.get<double>();
-}
-template <int N> void ReadFloats(const json& v, const ReadContext& ctx, float* out) {
-    if (!v.is_array() || v.size() != N) ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i)
-        out[i] = static_cast<float>(ReadNumber(v[i], ctx.At(i)));
-}
 template <class T>
 concept Described = requires {
     T::Describe;
@@ -77,197 +206,23 @@ concept Described = requires {
 &&!std::is_base_of_v<Object, T>;
 } // namespace detail
 
-template <> struct FieldCodec<bool> {
-    static constexpr FieldKind kind = FieldKind::Bool;
-    static json Write(const bool& v) { return v; }
-    static void Read(bool& out, const json& v, const ReadContext& ctx) {
-        if (v.is_boolean())
-            out = v.get<bool>();
-        else if (v.is_number_integer() && (v.get<int64_t>() == 0 || v.get<int64_t>() == 1))
-            out = v.get<int64_t>() == 1;
-        else
-            ctx.Fail("expected true or false, got " + v.dump());
-    }
-};
+// A described plain struct as a nested JSON object of its fields.
+class StructCodec final : public ValueCodec {
+public:
+    explicit StructCodec(const TypeInfoBase* (*info)()) : ValueCodec(FieldKind::Struct), info_(info) {}
+    json Write(const void* value) const override;
+    void Read(void* value, const json& v, const ReadContext& ctx) const override;
 
-template <> struct FieldCodec<int32_t> {
-    static constexpr FieldKind kind = FieldKind::Int;
-    static json Write(const int32_t& v) { return v; }
-    static void Read(int32_t& out, const json& v, const ReadContext& ctx) {
-        double d = detail::ReadNumber(v, ctx);
-        if (d != std::floor(d) || d < INT32_MIN || d > INT32_MAX)
-            ctx.Fail("expected a whole number, got " + v.dump());
-        out = static_cast<int32_t>(d);
-    }
+private:
+    const TypeInfoBase* (*info_)(); // null until the type is registered
 };
-
-template <> struct FieldCodec<float> {
-    static constexpr FieldKind kind = FieldKind::Float;
-    static json Write(const float& v) { return std::isfinite(v) ? json(v) : json(nullptr); }
-    static void Read(float& out, const json& v, const ReadContext& ctx) {
-        out = static_cast<float>(detail::ReadNumber(v, ctx));
-    }
-};
-
-template <> struct FieldCodec<double> {
-    static constexpr FieldKind kind = FieldKind::Float;
-    static json Write(const double& v) { return std::isfinite(v) ? json(v) : json(nullptr); }
-    static void Read(double& out, const json& v, const ReadContext& ctx) { out = detail::ReadNumber(v, ctx); }
-};
-
-template <> struct FieldCodec<std::string> {
-    static constexpr FieldKind kind = FieldKind::String;
-    static json Write(const std::string& v) { return v; }
-    static void Read(std::string& out, const json& v, const ReadContext& ctx) {
-        if (!v.is_string()) ctx.Fail("expected a string, got " + v.dump());
-        out = v.get<std::string>();
-    }
-};
-
-template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static constexpr FieldKind kind = FieldKind::Enum;
-    static json Write(const E& v) {
-        for (auto& [name, value] : EnumNames<E>::values)
-            if (value == v) return name;
-        return static_cast<int64_t>(v);
-    }
-    static void Read(E& out, const json& v, const ReadContext& ctx) {
-        if (v.is_string()) {
-            for (auto& [name, value] : EnumNames<E>::values)
-                if (name == v.get<std::string>()) {
-                    out = value;
-                    return;
-                }
-        } else if (v.is_number_integer()) {
-            for (auto& [name, value] : EnumNames<E>::values)
-                if (static_cast<int64_t>(value) == v.get<int64_t>()) {
-                    out = value;
-                    return;
-                }
-        }
-        std::string names;
-        for (auto& [name, value] : EnumNames<E>::values)
-            names += (names.empty() ? "" : ", ") + name;
-        ctx.Fail("expected one of " + EnumNames<E>::typeName + " (" + names + "), got " + v.dump());
-    }
-};
-
-template <> struct FieldCodec<vec2> {
-    static constexpr FieldKind kind = FieldKind::Vec2;
-    static json Write(const vec2& v) { return json::array({v.x, v.y}); }
-    static void Read(vec2& out, const json& v, const ReadContext& ctx) {
-        detail::ReadFloats<2>(v, ctx, &out.x);
-    }
-};
-template <> struct FieldCodec<vec3> {
-    static constexpr FieldKind kind = FieldKind::Vec3;
-    static json Write(const vec3& v) { return json::array({v.x, v.y, v.z}); }
-    static void Read(vec3& out, const json& v, const ReadContext& ctx) {
-        detail::ReadFloats<3>(v, ctx, &out.x);
-    }
-};
-template <> struct FieldCodec<vec4> {
-    static constexpr FieldKind kind = FieldKind::Vec4;
-    static json Write(const vec4& v) { return json::array({v.x, v.y, v.z, v.w}); }
-    static void Read(vec4& out, const json& v, const ReadContext& ctx) {
-        detail::ReadFloats<4>(v, ctx, &out.x);
-    }
-};
-template <> struct FieldCodec<quat> {
-    static constexpr FieldKind kind = FieldKind::Quat;
-    static json Write(const quat& q) { return FieldCodec<vec3>::Write(EulerAngles(q)); }
-    static void Read(quat& out, const json& v, const ReadContext& ctx) {
-        vec3 e;
-        detail::ReadFloats<3>(v, ctx, &e.x);
-        out = Euler(e);
-    }
-};
-template <> struct FieldCodec<Color> {
-    static constexpr FieldKind kind = FieldKind::Color;
-    static json Write(const Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
-    static void Read(Color& out, const json& v, const ReadContext& ctx) {
-        // [r, g, b] is opaque; [r, g, b, a] as written.
-        if (v.is_array() && v.size() == 3) {
-            float f[3];
-            detail::ReadFloats<3>(v, ctx, f);
-            out = Color(f[0], f[1], f[2], 1);
-            return;
-        }
-        detail::ReadFloats<4>(v, ctx, &out.r);
-    }
-};
-
-// A reference to a game object by path.
-template <> struct FieldCodec<Ref<GameObject>> {
-    static constexpr FieldKind kind = FieldKind::ObjectRef;
-    static json Write(const Ref<GameObject>& r) { return r ? json(ObjectPath(r.get())) : json(nullptr); }
-    static void Read(Ref<GameObject>& out, const json& v, const ReadContext& ctx) {
-        if (v.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!v.is_string()) ctx.Fail("expected an object path, got " + v.dump());
-        std::string path = v.get<std::string>();
-        ctx.Defer([&out, path](const ReadContext& c) {
-            GameObject* g = c.FindObject(path);
-            if (!g) c.Fail("no object \"" + path + "\"");
-            out = g;
+template <class T> class TypeInfo;
+template <class T> struct CodecFor<T, std::enable_if_t<detail::Described<T>>> {
+    static const ValueCodec& Get() {
+        static const StructCodec codec([]() -> const TypeInfoBase* {
+            return TypeInfo<T>::Instance(); // complete where T describes itself
         });
-    }
-};
-
-// A reference to a component: "path" (the first component of the field's type there) or "path:Type".
-template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-    static constexpr FieldKind kind = FieldKind::ComponentRef;
-    static json Write(const Ref<T>& r) {
-        if (!r) return nullptr;
-        return ObjectPath(r->gameObject()) + ":" + r->TypeName();
-    }
-    static void Read(Ref<T>& out, const json& v, const ReadContext& ctx) {
-        if (v.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!v.is_string()) ctx.Fail("expected a component path, got " + v.dump());
-        std::string text = v.get<std::string>();
-        ctx.Defer([&out, text](const ReadContext& c) {
-            Component* comp =
-                ResolveComponentRef(c, text, typeid(T), &IsWanted, RegisteredTypeName(typeid(T)));
-            out = static_cast<T*>(comp);
-        });
-    }
-    static bool IsWanted(Component* c) { return dynamic_cast<T*>(c) != nullptr; }
-};
-
-// An asset by resource path ("CarMaterials/Body").
-template <class T> struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
-    static constexpr FieldKind kind = FieldKind::Asset;
-    static json Write(const std::shared_ptr<T>& a) { return a ? json(AssetPathOf(a.get())) : json(nullptr); }
-    static void Read(std::shared_ptr<T>& out, const json& v, const ReadContext& ctx) {
-        if (v.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!v.is_string()) ctx.Fail("expected a resource path, got " + v.dump());
-        out = std::static_pointer_cast<T>(LoadAssetForField(ctx, v.get<std::string>(), typeid(T)));
-    }
-};
-
-template <class T> struct FieldCodec<std::vector<T>> {
-    static constexpr FieldKind kind = FieldKind::Array;
-    static json Write(const std::vector<T>& list) {
-        json out = json::array();
-        for (const T& item : list)
-            out.push_back(FieldCodec<T>::Write(item));
-        return out;
-    }
-    static void Read(std::vector<T>& out, const json& v, const ReadContext& ctx) {
-        if (!v.is_array()) ctx.Fail("expected an array, got " + std::string(v.type_name()));
-        // Sized once, so deferred references keep pointing at live elements.
-        out.clear();
-        out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i)
-            FieldCodec<T>::Read(out[i], v[i], ctx.At(i));
+        return codec;
     }
 };
 

@@ -2,6 +2,7 @@
 // are set, references resolved, and only then do Awake and OnEnable run; an error abandons the build.
 #include "engine/content/Prefab.h"
 
+#include "engine/content/FieldJson.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateExpander.h"
 #include "engine/content/TypeRegistry.h"

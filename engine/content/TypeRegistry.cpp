@@ -4,6 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <cstdlib>
 
 #include <algorithm>
@@ -72,6 +75,103 @@ void TypeInfoBase::ForEachField(const std::function<void(const FieldInfo&)>& fn)
     for (auto& f : fields)
         fn(f);
 }
+
+namespace {
+
+void CheckLimits(const json& v, double lo, double hi, bool openBelow, const ReadContext& ctx) {
+    if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            CheckLimits(v[i], lo, hi, openBelow, ctx.At(i));
+        return;
+    }
+    if (!v.is_number()) return; // the codec names the wrong kind of value
+    double d = v.get<double>();
+    if (hi == HUGE_VAL && openBelow && d <= lo)
+        ctx.Fail(fmt::format("must be above {}, got {}", lo, v.dump()));
+    if (hi == HUGE_VAL && d < lo) ctx.Fail(fmt::format("must be at least {}, got {}", lo, v.dump()));
+    if (d < lo || d > hi) ctx.Fail(fmt::format("must be from {} to {}, got {}", lo, hi, v.dump()));
+}
+
+} // namespace
+
+void TypeInfoBase::LimitLastField(double lo, double hi, bool openBelow) {
+    FieldInfo& f = fields.back();
+    if (!f.set) return;
+    f.set = [set = std::move(f.set), lo, hi, openBelow](void* self, const json& v, const ReadContext& ctx) {
+        CheckLimits(v, lo, hi, openBelow, ctx);
+        set(self, v, ctx);
+    };
+}
+
+namespace detail {
+
+void BindCodec(FieldInfo& f, const ValueCodec& codec, FieldAddress address) {
+    f.kind = codec.kind;
+    f.get = [&codec, address](const void* self) { return codec.Write(address(const_cast<void*>(self))); };
+    f.set = [&codec, address](void* self, const json& v, const ReadContext& ctx) {
+        codec.Read(address(self), v, ctx);
+    };
+}
+
+void BindCodec(FieldInfo& f, const ValueCodec& codec, ValueView view, ValueEdit edit) {
+    f.kind = codec.kind;
+    f.get = [&codec, view = std::move(view)](const void* self) {
+        json out;
+        view(self, [&](const void* value) { out = codec.Write(value); });
+        return out;
+    };
+    if (edit)
+        f.set = [&codec, edit = std::move(edit)](void* self, const json& v, const ReadContext& ctx) {
+            edit(self, [&](void* value) { codec.Read(value, v, ctx); });
+        };
+}
+
+void MethodResult::Value(const ValueCodec& codec, const void* value) {
+    out_ = codec.Write(value);
+}
+void MethodResult::Path(const GameObject* g) {
+    out_ = ObjectPath(g);
+}
+void MethodResult::Path(const Component* c) {
+    out_ = ObjectPath(c->gameObject()) + ":" + c->TypeName();
+}
+
+MethodInfo MakeMethod(const char* name, ArgKind arg, bool isStatic, MethodInvoke invoke) {
+    MethodInfo m{name, arg, isStatic, {}, {}, {}};
+    m.call = [invoke = std::move(invoke)](void* self, const Variant& a) {
+        json out;
+        MethodResult result(out);
+        invoke(self, a, result);
+        return out;
+    };
+    if (arg != ArgKind::None) m.args = {arg};
+    m.callArgs = [call = m.call, count = m.args.size()](void* self,
+                                                        const std::vector<Variant>& args) -> json {
+        if (args.size() != count)
+            throw std::invalid_argument(count == 0 ? "takes no argument" : "takes 1 argument");
+        return call(self, count == 0 ? Variant{} : args[0]);
+    };
+    return m;
+}
+
+MethodInfo MakeMethodN(const char* name, std::vector<ArgKind> kinds, bool isStatic, MethodInvokeN invoke) {
+    MethodInfo m{name, kinds.front(), isStatic, {}, std::move(kinds), {}};
+    m.call = [count = m.args.size()](void*, const Variant&) -> json {
+        throw std::invalid_argument("takes " + std::to_string(count) + " arguments");
+    };
+    m.callArgs = [invoke = std::move(invoke),
+                  count = m.args.size()](void* self, const std::vector<Variant>& args) -> json {
+        if (args.size() != count)
+            throw std::invalid_argument("takes " + std::to_string(count) + " arguments");
+        json out;
+        MethodResult result(out);
+        invoke(self, args, result);
+        return out;
+    };
+    return m;
+}
+
+} // namespace detail
 
 json CallRegisteredMethod(const TypeInfoBase&, void* self, const MethodInfo& method, const Variant& arg) {
     return method.call(method.isStatic ? nullptr : self, arg);

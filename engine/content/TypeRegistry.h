@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodec.h"
 #include "engine/core/Messages.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <tuple>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -65,6 +67,11 @@ public:
     const MethodInfo* FindMethod(std::string_view n) const;
     bool HasStatics() const;
     void ForEachField(const std::function<void(const FieldInfo&)>& fn) const; // bases first
+
+protected:
+    // Numbers of the field described last outside lo..hi (or equal to lo when `openBelow`) are
+    // content errors.
+    void LimitLastField(double lo, double hi, bool openBelow);
 };
 
 namespace detail {
@@ -135,42 +142,49 @@ template <class M> void Remap(std::vector<M>& list, const std::function<Object*(
         Remap(item, map);
 }
 
-template <class R> json ResultToJson(R&& r) {
-    using D = std::decay_t<R>;
-    if constexpr (std::is_pointer_v<D>) {
-        using P = std::remove_pointer_t<D>;
-        if (!r) return nullptr;
-        if constexpr (std::is_base_of_v<GameObject, P>)
-            return ObjectPath(r);
-        else if constexpr (std::is_base_of_v<Component, P>)
-            return ObjectPath(r->gameObject()) + ":" + r->TypeName();
-        else
-            return nullptr;
+// The out-of-line glue between the typed descriptions below and the codecs: describing a type
+// compiles no JSON.
+using FieldAddress = std::function<void*(void* self)>; // a field's value in an object (or a static's)
+void BindCodec(FieldInfo& f, const ValueCodec& codec, FieldAddress address);
+// A value kept behind accessors: `view` hands the current value to a reader, `edit` hands a copy to a
+// writer and stores it back.
+using ValueView = std::function<void(const void* self, const std::function<void(const void*)>& reader)>;
+using ValueEdit = std::function<void(void* self, const std::function<void(void*)>& writer)>;
+void BindCodec(FieldInfo& f, const ValueCodec& codec, ValueView view, ValueEdit edit);
+
+// Where a called method leaves its result (nothing: null).
+class MethodResult {
+public:
+    explicit MethodResult(json& out) : out_(out) {}
+    void Value(const ValueCodec& codec, const void* value);
+    void Path(const GameObject* g);
+    void Path(const Component* c);
+
+private:
+    json& out_;
+};
+using MethodInvoke = std::function<void(void* self, const Variant& arg, MethodResult& result)>;
+MethodInfo MakeMethod(const char* name, ArgKind arg, bool isStatic, MethodInvoke invoke);
+// A method of two or more parameters: the console passes them all, a binding cannot.
+using MethodInvokeN = std::function<void(void* self, const std::vector<Variant>& args, MethodResult& result)>;
+MethodInfo MakeMethodN(const char* name, std::vector<ArgKind> kinds, bool isStatic, MethodInvokeN invoke);
+
+template <class R> void PutResult(MethodResult& out, const R& r) {
+    if constexpr (std::is_pointer_v<R>) {
+        using P = std::remove_pointer_t<R>;
+        if (!r) return;
+        if constexpr (std::is_base_of_v<GameObject, P> || std::is_base_of_v<Component, P>) out.Path(r);
     } else {
-        return FieldCodec<D>::Write(r);
+        out.Value(CodecFor<R>::Get(), &r);
     }
 }
-// Calls fn with the arguments converted to its parameter types, in order.
-template <class R, class... A, class Fn, size_t... I>
-json CallWithArgs(Fn&& fn, const std::vector<Variant>& args, std::index_sequence<I...>) {
-    if (args.size() != sizeof...(A))
-        throw std::invalid_argument("takes " + std::to_string(sizeof...(A)) + " arguments");
-    std::tuple<std::decay_t<A>...> converted{ArgFrom<A>(args[I])...};
-    if constexpr (std::is_void_v<R>) {
-        std::apply(fn, std::move(converted));
-        return nullptr;
-    } else {
-        return ResultToJson(std::apply(fn, std::move(converted)));
-    }
-}
-// The callArgs of a method of zero or one parameter: its call.
-inline std::function<json(void*, const std::vector<Variant>&)>
-CallArgsOf(std::function<json(void*, const Variant&)> call, size_t count) {
-    return [call = std::move(call), count](void* self, const std::vector<Variant>& args) -> json {
-        if (args.size() != count)
-            throw std::invalid_argument(count == 0 ? "takes no argument" : "takes 1 argument");
-        return call(self, count == 0 ? Variant{} : args[0]);
-    };
+// Calls fn(args...) and leaves its result, if any, in `out`.
+template <class F, class... A> void CallInto(MethodResult& out, F&& fn, A&&... args) {
+    using R = std::invoke_result_t<F, A...>;
+    if constexpr (std::is_void_v<R>)
+        std::invoke(std::forward<F>(fn), std::forward<A>(args)...);
+    else
+        PutResult(out, std::invoke(std::forward<F>(fn), std::forward<A>(args)...));
 }
 } // namespace detail
 
@@ -187,13 +201,8 @@ public:
         M T::*member = baseMember;
         FieldInfo f;
         f.name = n;
-        f.kind = FieldCodec<M>::kind;
-        f.get = [member](const void* self) {
-            return FieldCodec<M>::Write(static_cast<const T*>(self)->*member);
-        };
-        f.set = [member](void* self, const json& v, const ReadContext& ctx) {
-            FieldCodec<M>::Read(static_cast<T*>(self)->*member, v, ctx);
-        };
+        detail::BindCodec(f, CodecFor<M>::Get(),
+                          [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); });
         AddNavigation<M>(
             f, [member](const void* self) -> const M* { return &(static_cast<const T*>(self)->*member); });
         f.copy = [member](void* self, const void* from) {
@@ -212,19 +221,23 @@ public:
         using M = std::decay_t<decltype((std::declval<const T&>().*getter)())>;
         FieldInfo f;
         f.name = n;
-        f.kind = FieldCodec<M>::kind;
-        f.get = [getter](const void* self) {
-            return FieldCodec<M>::Write((static_cast<const T*>(self)->*getter)());
+        detail::ValueView view = [getter](const void* self, const std::function<void(const void*)>& reader) {
+            const M& value = (static_cast<const T*>(self)->*getter)();
+            reader(&value);
         };
+        detail::ValueEdit edit;
         if constexpr (!std::is_same_v<S, std::nullptr_t>) {
-            f.set = [getter, setter](void* self, const json& v, const ReadContext& ctx) {
-                static_assert(
-                    !requires(const M& m) { m.life(); }, "reference properties are not supported");
+            static_assert(
+                !requires(const M& m) { m.life(); }, "reference properties are not supported");
+            edit = [getter, setter](void* self, const std::function<void(void*)>& writer) {
                 T* t = static_cast<T*>(self);
                 M value = (t->*getter)();
-                FieldCodec<M>::Read(value, v, ctx);
+                writer(&value);
                 (t->*setter)(value);
             };
+        }
+        detail::BindCodec(f, CodecFor<M>::Get(), std::move(view), std::move(edit));
+        if constexpr (!std::is_same_v<S, std::nullptr_t>) {
             f.copy = [getter, setter](void* self, const void* from) {
                 (static_cast<T*>(self)->*setter)((static_cast<const T*>(from)->*getter)());
             };
@@ -240,12 +253,8 @@ public:
     template <class M> TypeInfo& Static(const char* n, M* variable) {
         FieldInfo f;
         f.name = n;
-        f.kind = FieldCodec<M>::kind;
         f.isStatic = true;
-        f.get = [variable](const void*) { return FieldCodec<M>::Write(*variable); };
-        f.set = [variable](void*, const json& v, const ReadContext& ctx) {
-            FieldCodec<M>::Read(*variable, v, ctx);
-        };
+        detail::BindCodec(f, CodecFor<M>::Get(), [variable](void*) -> void* { return variable; });
         AddNavigation<M>(f, [variable](const void*) -> const M* { return variable; });
         fields.push_back(std::move(f));
         return *this;
@@ -260,49 +269,46 @@ public:
     template <class R, class A> TypeInfo& Method(const char* n, R (T::*fn)(A) const) {
         return AddMethod1<R, A>(n, fn);
     }
-    // Member methods of two or more parameters (MenuController.ShowAdEventCompleted result kind); the
-    // console passes them all, a binding cannot.
+    // Static operations (TheManager.partPrice).
+    // Member methods of two or more parameters (MenuController.ShowAdEventCompleted result kind).
     template <class R, class A, class B, class... C> TypeInfo& Method(const char* n, R (T::*fn)(A, B, C...)) {
-        return AddMethodN<R, A, B, C...>(n, fn);
+        return AddMethodN<A, B, C...>(n, fn);
     }
     template <class R, class A, class B, class... C>
     TypeInfo& Method(const char* n, R (T::*fn)(A, B, C...) const) {
-        return AddMethodN<R, A, B, C...>(n, fn);
+        return AddMethodN<A, B, C...>(n, fn);
     }
-    // Static operations (TheManager.partPrice).
     template <class R> TypeInfo& Method(const char* n, R (*fn)()) {
-        MethodInfo m{n,
-                     ArgKind::None,
-                     true,
-                     [fn](void*, const Variant&) -> json {
-                         if constexpr (std::is_void_v<R>) {
-                             fn();
-                             return nullptr;
-                         } else
-                             return detail::ResultToJson(fn());
-                     },
-                     {},
-                     {}};
-        return Add(std::move(m), {});
+        methods.push_back(detail::MakeMethod(
+            n, ArgKind::None, true,
+            [fn](void*, const Variant&, detail::MethodResult& out) { detail::CallInto(out, fn); }));
+        return *this;
     }
     template <class R, class A> TypeInfo& Method(const char* n, R (*fn)(A)) {
-        MethodInfo m{n,
-                     detail::ArgKindOf<A>(),
-                     true,
-                     [fn](void*, const Variant& v) -> json {
-                         auto a = detail::ArgFrom<A>(v);
-                         if constexpr (std::is_void_v<R>) {
-                             fn(a);
-                             return nullptr;
-                         } else
-                             return detail::ResultToJson(fn(a));
-                     },
-                     {},
-                     {}};
-        return Add(std::move(m), {detail::ArgKindOf<A>()});
+        methods.push_back(detail::MakeMethod(n, detail::ArgKindOf<A>(), true,
+                                             [fn](void*, const Variant& v, detail::MethodResult& out) {
+                                                 detail::CallInto(out, fn, detail::ArgFrom<A>(v));
+                                             }));
+        return *this;
     }
 
     // Fields and methods of a registered base type are found through this type too.
+    // Limits of the field just described, on its number or on each number of a vector or array: a
+    // value outside them is a content error naming the file and field. Numbers that become counts,
+    // sizes or divisors have them.
+    TypeInfo& AtLeast(double lo) {
+        LimitLastField(lo, HUGE_VAL, false);
+        return *this;
+    }
+    TypeInfo& Above(double lo) {
+        LimitLastField(lo, HUGE_VAL, true);
+        return *this;
+    }
+    TypeInfo& Between(double lo, double hi) {
+        LimitLastField(lo, hi, false);
+        return *this;
+    }
+
     template <class B> TypeInfo& Base() {
         static_assert(std::is_base_of_v<B, T>);
         if (TypeInfo<B>::Instance()) bases.push_back(TypeInfo<B>::Instance());
@@ -310,12 +316,6 @@ public:
     }
 
 private:
-    TypeInfo& Add(MethodInfo m, std::vector<ArgKind> kinds) {
-        m.args = std::move(kinds);
-        m.callArgs = detail::CallArgsOf(m.call, m.args.size());
-        methods.push_back(std::move(m));
-        return *this;
-    }
     template <class M, class Addr> void AddNavigation(FieldInfo& f, Addr addr) {
         if constexpr (requires(const M& m) {
                           m.life();
@@ -334,56 +334,33 @@ private:
         }
     }
     template <class F> TypeInfo& AddMethod0(const char* n, F fn) {
-        using R = decltype((std::declval<T&>().*fn)());
-        MethodInfo m{n,
-                     ArgKind::None,
-                     false,
-                     [fn](void* self, const Variant&) -> json {
-                         T* t = static_cast<T*>(self);
-                         if constexpr (std::is_void_v<R>) {
-                             (t->*fn)();
-                             return nullptr;
-                         } else
-                             return detail::ResultToJson((t->*fn)());
-                     },
-                     {},
-                     {}};
-        return Add(std::move(m), {});
+        methods.push_back(detail::MakeMethod(n, ArgKind::None, false,
+                                             [fn](void* self, const Variant&, detail::MethodResult& out) {
+                                                 detail::CallInto(out, fn, static_cast<T*>(self));
+                                             }));
+        return *this;
     }
     template <class R, class A, class F> TypeInfo& AddMethod1(const char* n, F fn) {
-        MethodInfo m{n,
-                     detail::ArgKindOf<A>(),
-                     false,
-                     [fn](void* self, const Variant& v) -> json {
-                         T* t = static_cast<T*>(self);
-                         auto a = detail::ArgFrom<A>(v);
-                         if constexpr (std::is_void_v<R>) {
-                             (t->*fn)(a);
-                             return nullptr;
-                         } else
-                             return detail::ResultToJson((t->*fn)(a));
-                     },
-                     {},
-                     {}};
-        return Add(std::move(m), {detail::ArgKindOf<A>()});
-    }
-    template <class R, class... A, class F> TypeInfo& AddMethodN(const char* n, F fn) {
-        MethodInfo m;
-        m.name = n;
-        m.args = {detail::ArgKindOf<A>()...};
-        m.arg = m.args.front();
-        m.callArgs = [fn](void* self, const std::vector<Variant>& args) -> json {
-            T* t = static_cast<T*>(self);
-            auto bound = [t, fn](auto&&... a) -> decltype(auto) {
-                return (t->*fn)(std::forward<decltype(a)>(a)...);
-            };
-            return detail::CallWithArgs<R, A...>(bound, args, std::index_sequence_for<A...>{});
-        };
-        m.call = [count = sizeof...(A)](void*, const Variant&) -> json {
-            throw std::invalid_argument("takes " + std::to_string(count) + " arguments");
-        };
-        methods.push_back(std::move(m));
+        methods.push_back(detail::MakeMethod(
+            n, detail::ArgKindOf<A>(), false, [fn](void* self, const Variant& v, detail::MethodResult& out) {
+                detail::CallInto(out, fn, static_cast<T*>(self), detail::ArgFrom<A>(v));
+            }));
         return *this;
+    }
+    template <class... A, class F> TypeInfo& AddMethodN(const char* n, F fn) {
+        methods.push_back(detail::MakeMethodN(
+            n, {detail::ArgKindOf<A>()...}, false,
+            [fn](void* self, const std::vector<Variant>& args, detail::MethodResult& out) {
+                CallWithArgs<A...>(out, fn, static_cast<T*>(self), args, std::index_sequence_for<A...>{});
+            }));
+        return *this;
+    }
+    template <class... A, class F, size_t... I>
+    static void CallWithArgs(detail::MethodResult& out, F fn, T* self, const std::vector<Variant>& args,
+                             std::index_sequence<I...>) {
+        // Converted in order, before the call, so a bad argument calls nothing.
+        std::tuple<std::decay_t<A>...> converted{detail::ArgFrom<A>(args[I])...};
+        detail::CallInto(out, fn, self, std::get<I>(std::move(converted))...);
     }
 };
 
@@ -418,9 +395,12 @@ public:
         return *slot;
     }
 
-    template <class E> void Enum(const char* typeName, std::vector<std::pair<std::string, E>> values) {
-        EnumNames<E>::typeName = typeName;
-        EnumNames<E>::values = std::move(values);
+    template <class E> void Enum(const char* typeName, const std::vector<std::pair<std::string, E>>& values) {
+        EnumTable& table = EnumNames<E>::table;
+        table.typeName = typeName;
+        table.values.clear();
+        for (auto& [name, value] : values)
+            table.values.emplace_back(name, static_cast<int64_t>(value));
     }
 
     const TypeInfoBase* Find(std::string_view typeName) const;
@@ -440,27 +420,6 @@ private:
     std::vector<std::unique_ptr<TypeInfoBase>> owned_;
     std::unordered_map<std::string, TypeInfoBase*> byName_;
     std::unordered_map<std::type_index, TypeInfoBase*> byType_;
-};
-
-// A described plain struct as a nested JSON object of its fields.
-template <class T> struct FieldCodec<T, std::enable_if_t<detail::Described<T>>> {
-    static constexpr FieldKind kind = FieldKind::Struct;
-    static json Write(const T& v) {
-        json out = json::object();
-        if (auto* info = TypeInfo<T>::Instance())
-            info->ForEachField([&](const FieldInfo& f) { out[f.name] = f.get(&v); });
-        return out;
-    }
-    static void Read(T& out, const json& v, const ReadContext& ctx) {
-        auto* info = TypeInfo<T>::Instance();
-        if (!info) ctx.Fail("type not registered");
-        if (!v.is_object()) ctx.Fail("expected an object of " + info->name + " fields");
-        for (auto& [key, value] : v.items()) {
-            const FieldInfo* f = info->FindField(key);
-            if (!f || !f->set) ctx.At(key).Fail("unknown field of " + info->name);
-            f->set(&out, value, ctx.At(key));
-        }
-    }
 };
 
 // Installs the registry as the core's method dispatcher (SendMessage, Invoke, bindings).

@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldFloor.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 

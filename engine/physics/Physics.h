@@ -4,7 +4,7 @@
 
 #include "engine/physics/RaycastHit.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <limits>

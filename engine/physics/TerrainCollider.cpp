@@ -7,6 +7,16 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// How far along an extent a local coordinate is, 0..1: points off the terrain read its edge, and a
+// terrain with no extent (or a NaN position) reads its start, so the cells below are always valid ints.
+float Fraction(float x, float extent) {
+    float f = extent > 0 ? x / extent : 0;
+    return f > 0 ? std::min(f, 1.0f) : 0;
+}
+
+} // namespace
 
 float TerrainData::Sample(int i, int j) const {
     int res = std::max(2, heightmapResolution);
@@ -18,8 +28,9 @@ float TerrainData::Sample(int i, int j) const {
 
 float TerrainData::HeightAt(float x, float z) const {
     int res = std::max(2, heightmapResolution);
-    float gx = std::clamp(x / size.x, 0.0f, 1.0f) * (res - 1);
-    float gz = std::clamp(z / size.z, 0.0f, 1.0f) * (res - 1);
+    if (heights.size() != static_cast<size_t>(res) * res) return 0; // flat, as every sample reads
+    float gx = Fraction(x, size.x) * (res - 1);
+    float gz = Fraction(z, size.z) * (res - 1);
     int i = std::min(static_cast<int>(gx), res - 2), j = std::min(static_cast<int>(gz), res - 2);
     float fx = gx - i, fz = gz - j;
     float h00 = Sample(i, j), h10 = Sample(i + 1, j), h01 = Sample(i, j + 1), h11 = Sample(i + 1, j + 1);
@@ -38,8 +49,8 @@ std::vector<float> TerrainData::WeightsAt(float x, float z) const {
         return out;
     }
     // The cell under the point, as an alphamap is painted: cells of size / resolution.
-    int i = std::clamp(static_cast<int>(std::floor(x / size.x * res)), 0, res - 1);
-    int j = std::clamp(static_cast<int>(std::floor(z / size.z * res)), 0, res - 1);
+    int i = std::min(static_cast<int>(Fraction(x, size.x) * res), res - 1);
+    int j = std::min(static_cast<int>(Fraction(z, size.z) * res), res - 1);
     size_t base = (static_cast<size_t>(j) * res + i) * layers;
     for (int l = 0; l < layers; ++l)
         out[l] = alphamaps[base + l];
@@ -47,11 +58,16 @@ std::vector<float> TerrainData::WeightsAt(float x, float z) const {
 }
 
 void TerrainData::Describe(TypeInfo<TerrainData>& t) {
+    // Sizes divide positions into cells, and resolutions size the height field Bullet gets.
     t.Field("size", &TerrainData::size)
+        .Above(0)
         .Field("heightmapResolution", &TerrainData::heightmapResolution)
+        .Between(2, 4097)
         .Field("heights", &TerrainData::heights)
         .Field("alphamapResolution", &TerrainData::alphamapResolution)
+        .Between(1, 4096)
         .Field("alphamapLayers", &TerrainData::alphamapLayers)
+        .Between(1, 32)
         .Field("alphamaps", &TerrainData::alphamaps);
 }
 

@@ -22,6 +22,7 @@ bool ImageEffect::IsActive() const {
 
 void Blur::Describe(TypeInfo<Blur>& t) {
     t.Field("blurSize", &Blur::blurSize)
+        .AtLeast(0)
         .Field("iterations", &Blur::iterations)
         .Property("enabled", &Blur::enabled, &Blur::SetEnabled)
         .Method("Toggle", ToggleOf<Blur>());

@@ -22,13 +22,16 @@ void ParticleMainModule::Describe(TypeInfo<ParticleMainModule>& t) {
         .Field("gravityModifier", &ParticleMainModule::gravityModifier)
         .Field("simulationSpace", &ParticleMainModule::simulationSpace)
         .Field("maxParticles", &ParticleMainModule::maxParticles)
+        .AtLeast(0)
         .Field("playOnAwake", &ParticleMainModule::playOnAwake);
 }
 
 void ParticleEmissionModule::Describe(TypeInfo<ParticleEmissionModule>& t) {
     t.Field("enabled", &ParticleEmissionModule::enabled)
         .Field("rateOverTime", &ParticleEmissionModule::rateOverTime)
-        .Field("rateOverDistance", &ParticleEmissionModule::rateOverDistance);
+        .AtLeast(0)
+        .Field("rateOverDistance", &ParticleEmissionModule::rateOverDistance)
+        .AtLeast(0);
 }
 
 void ParticleShapeModule::Describe(TypeInfo<ParticleShapeModule>& t) {
@@ -142,8 +145,12 @@ void ParticleSystem::Simulate(float dt) {
         float count = emitCarry_ + emission.rateOverTime * emitting;
         if (emission.rateOverDistance > 0 && hasLastPosition_)
             count += glm::length(here - lastPosition_) * emission.rateOverDistance;
-        int whole = static_cast<int>(count);
-        emitCarry_ = count - static_cast<float>(whole);
+        // A rate set at run time may be anything: a step emits at most what the system has room for
+        // (the rest would be dropped anyway), which keeps the count an int.
+        const int room = std::max(0, main.maxParticles - particleCount());
+        if (!(count >= 0)) count = 0; // a negative or NaN rate emits nothing
+        int whole = count < static_cast<float>(room) ? static_cast<int>(count) : room;
+        emitCarry_ = std::isfinite(count) ? count - std::floor(count) : 0;
         Emit(whole);
     }
     lastPosition_ = here;

@@ -203,15 +203,9 @@ void BuildAt(Mesh& mesh, int level) {
 
 } // namespace
 
-bool IsPrimitive(std::string_view name) {
-    for (const char* p : {"box", "sphere", "cylinder", "capsule", "plane", "quad", "torus", "cone"})
-        if (name == p) return true;
-    return false;
-}
-
 bool Build(Mesh& mesh) {
     if (!mesh.vertices.empty()) return true;
-    if (!IsPrimitive(mesh.primitive)) return false;
+    if (!IsBuiltinMesh(mesh.primitive)) return false;
     BuildAt(mesh, 0);
     return true;
 }

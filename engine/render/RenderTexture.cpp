@@ -3,7 +3,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldJson.h"
 #include "engine/content/ReadContext.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateExpander.h"

@@ -55,6 +55,7 @@ void Label::Describe(TypeInfo<Label>& t) {
     t.Base<Widget>()
         .Field("text", &Label::text)
         .Field("fontSize", &Label::fontSize)
+        .Between(1, 1000) // the glyphs are baked at this size on screen
         .Field("font", &Label::font)
         .Field("alignment", &Label::alignment)
         .Field("overflow", &Label::overflow)

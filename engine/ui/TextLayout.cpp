@@ -105,9 +105,12 @@ TextLayout LayoutText(const FontMetrics& font, const std::string& text, const Te
         break;
     case TextOverflow::ClampContent: {
         layout = Lay(font, text, s, s.fontSize, box.x);
-        size_t fit =
-            layout.lineHeight > 0 ? static_cast<size_t>(std::floor(box.y / layout.lineHeight + 1e-4f)) : 0;
-        fit = std::max<size_t>(fit, 1);
+        // At least the first line shows, even in a box of no height (anchors may cross).
+        float rows = layout.lineHeight > 0 ? std::floor(box.y / layout.lineHeight + 1e-4f) : 0;
+        size_t fit = 1;
+        if (rows > 1)
+            fit = rows < static_cast<float>(layout.lines.size()) ? static_cast<size_t>(rows)
+                                                                 : layout.lines.size();
         if (layout.lines.size() > fit) {
             layout.lines.resize(fit);
             layout.clipped = true;

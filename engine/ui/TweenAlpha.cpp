@@ -17,15 +17,7 @@ void TweenAlpha::SetValue(float a) {
 }
 
 TweenAlpha* TweenAlpha::Begin(GameObject* g, float seconds, float alpha) {
-    TweenAlpha* t = g->GetComponent<TweenAlpha>();
-    if (!t) t = g->AddComponent<TweenAlpha>();
-    t->from = t->value();
-    t->to = alpha;
-    t->duration = seconds;
-    t->style = TweenStyle::Once;
-    t->PlayForward();
-    t->ResetToBeginning();
-    return t;
+    return BeginOn<TweenAlpha>(g, seconds, alpha);
 }
 
 void TweenAlpha::Describe(TypeInfo<TweenAlpha>& t) {

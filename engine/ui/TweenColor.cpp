@@ -21,15 +21,7 @@ void TweenColor::OnUpdate(float v, bool) {
 }
 
 TweenColor* TweenColor::Begin(GameObject* g, float seconds, Color color) {
-    TweenColor* t = g->GetComponent<TweenColor>();
-    if (!t) t = g->AddComponent<TweenColor>();
-    t->from = t->value();
-    t->to = color;
-    t->duration = seconds;
-    t->style = TweenStyle::Once;
-    t->PlayForward();
-    t->ResetToBeginning();
-    return t;
+    return BeginOn<TweenColor>(g, seconds, color);
 }
 
 void TweenColor::Describe(TypeInfo<TweenColor>& t) {

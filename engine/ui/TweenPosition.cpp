@@ -18,16 +18,7 @@ void TweenPosition::SetValue(vec3 p) {
 }
 
 TweenPosition* TweenPosition::Begin(GameObject* g, float seconds, vec3 position, bool world) {
-    TweenPosition* t = g->GetComponent<TweenPosition>();
-    if (!t) t = g->AddComponent<TweenPosition>();
-    t->worldSpace = world;
-    t->from = t->value();
-    t->to = position;
-    t->duration = seconds;
-    t->style = TweenStyle::Once;
-    t->PlayForward();
-    t->ResetToBeginning();
-    return t;
+    return BeginOn<TweenPosition>(g, seconds, position, [world](TweenPosition& t) { t.worldSpace = world; });
 }
 
 void TweenPosition::Describe(TypeInfo<TweenPosition>& t) {

@@ -12,15 +12,7 @@ void TweenRotation::OnUpdate(float v, bool) {
 }
 
 TweenRotation* TweenRotation::Begin(GameObject* g, float seconds, vec3 euler) {
-    TweenRotation* t = g->GetComponent<TweenRotation>();
-    if (!t) t = g->AddComponent<TweenRotation>();
-    t->from = t->value();
-    t->to = euler;
-    t->duration = seconds;
-    t->style = TweenStyle::Once;
-    t->PlayForward();
-    t->ResetToBeginning();
-    return t;
+    return BeginOn<TweenRotation>(g, seconds, euler);
 }
 
 void TweenRotation::Describe(TypeInfo<TweenRotation>& t) {

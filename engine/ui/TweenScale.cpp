@@ -7,15 +7,7 @@
 namespace engine {
 
 TweenScale* TweenScale::Begin(GameObject* g, float seconds, vec3 scale) {
-    TweenScale* t = g->GetComponent<TweenScale>();
-    if (!t) t = g->AddComponent<TweenScale>();
-    t->from = t->value();
-    t->to = scale;
-    t->duration = seconds;
-    t->style = TweenStyle::Once;
-    t->PlayForward();
-    t->ResetToBeginning();
-    return t;
+    return BeginOn<TweenScale>(g, seconds, scale);
 }
 
 void TweenScale::Describe(TypeInfo<TweenScale>& t) {

@@ -61,6 +61,26 @@ public:
     static void Describe(TypeInfo<Tweener>& t);
 
 protected:
+    // What every tweener's Begin does: the T on `g` (added when it has none) plays once, from its
+    // current value to `to` over `seconds`. `prepare` runs first, for settings the current value
+    // depends on (a position's space).
+    template <class T, class V, class F>
+    static T* BeginOn(GameObject* g, float seconds, const V& to, F prepare) {
+        T* t = g->GetComponent<T>();
+        if (!t) t = g->AddComponent<T>();
+        prepare(*t);
+        t->from = t->value();
+        t->to = to;
+        t->duration = seconds;
+        t->style = TweenStyle::Once;
+        t->PlayForward();
+        t->ResetToBeginning();
+        return t;
+    }
+    template <class T, class V> static T* BeginOn(GameObject* g, float seconds, const V& to) {
+        return BeginOn<T>(g, seconds, to, [](T&) {});
+    }
+
     // Applies the eased value (0 at from, 1 at to; curves may leave [0, 1]).
     virtual void OnUpdate(float value, bool finished) = 0;
 

@@ -1,6 +1,7 @@
 // Reading, checking and calling event bindings.
 #include "engine/ui/UIBinding.h"
 
+#include "engine/content/FieldJson.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -41,8 +42,9 @@ bool FindStatic(const std::string& typeName, const std::string& method, const Me
     return true;
 }
 
-void CheckArgument(const MethodInfo& m, const json& arg, const ReadContext& ctx) {
-    if (m.arg == ArgKind::None && !arg.is_null()) ctx.At("arg").Fail("\"" + m.name + "\" takes no argument");
+void CheckArgument(const MethodInfo& m, const json* arg, const ReadContext& ctx) {
+    if (m.arg == ArgKind::None && arg && !arg->is_null())
+        ctx.At("arg").Fail("\"" + m.name + "\" takes no argument");
     if (m.args.size() > 1)
         ctx.Fail("\"" + m.name + "\" takes " + std::to_string(m.args.size()) +
                  " arguments; a binding passes one");
@@ -100,7 +102,9 @@ void Remap(UIBinding& b, const std::function<Object*(Object*)>& map) {
     detail::Remap(b.objectArgument, map);
 }
 
-json FieldCodec<UIBinding>::Write(const UIBinding& b) {
+namespace {
+
+json WriteBinding(const UIBinding& b) {
     json out = json::object();
     if (b.callback) {
         out["callback"] = true;
@@ -109,11 +113,11 @@ json FieldCodec<UIBinding>::Write(const UIBinding& b) {
     if (!b.type.empty()) out["type"] = b.type;
     if (b.target) out["target"] = ObjectPath(b.target.get()) + (b.component.empty() ? "" : ":" + b.component);
     out["method"] = b.method;
-    if (!b.arg.is_null()) out["arg"] = b.arg;
+    if (b.arg && !b.arg->is_null()) out["arg"] = *b.arg;
     return out;
 }
 
-void FieldCodec<UIBinding>::Read(UIBinding& out, const json& v, const ReadContext& ctx) {
+void ReadBinding(UIBinding& out, const json& v, const ReadContext& ctx) {
     if (!v.is_object()) ctx.Fail("expected a binding {\"target\": PATH, \"method\": NAME}, got " + v.dump());
     out = UIBinding{};
     std::string path;
@@ -126,7 +130,7 @@ void FieldCodec<UIBinding>::Read(UIBinding& out, const json& v, const ReadContex
         else if (key == "method")
             FieldCodec<std::string>::Read(out.method, value, at);
         else if (key == "arg")
-            out.arg = value;
+            out.arg = std::make_shared<const json>(value);
         else
             at.Fail("unknown key of a binding (target, type, method, arg)");
     }
@@ -155,17 +159,35 @@ void FieldCodec<UIBinding>::Read(UIBinding& out, const json& v, const ReadContex
                                     path + "\"");
             out.target = g;
         }
-        CheckArgument(*m, out.arg, c);
-        if (m->arg == ArgKind::Object && out.arg.is_string()) {
-            std::string argPath = out.arg.get<std::string>();
+        CheckArgument(*m, out.arg.get(), c);
+        if (m->arg == ArgKind::Object && out.arg && out.arg->is_string()) {
+            std::string argPath = out.arg->get<std::string>();
             GameObject* a = c.FindObject(argPath);
             if (!a) c.At("arg").Fail("no object \"" + argPath + "\"");
             out.objectArgument = a;
             out.hasObjectArgument = true;
         } else {
-            out.argument = VariantFromJson(out.arg);
+            out.argument = out.arg ? VariantFromJson(*out.arg) : Variant{};
         }
     });
+}
+
+class BindingCodec final : public ValueCodec {
+public:
+    BindingCodec() : ValueCodec(FieldKind::Struct) {}
+    json Write(const void* value) const override {
+        return WriteBinding(*static_cast<const UIBinding*>(value));
+    }
+    void Read(void* value, const json& v, const ReadContext& ctx) const override {
+        ReadBinding(*static_cast<UIBinding*>(value), v, ctx);
+    }
+};
+
+} // namespace
+
+const ValueCodec& CodecFor<UIBinding>::Get() {
+    static const BindingCodec codec;
+    return codec;
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/content/TypeRegistry.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ struct UIBinding {
     std::string component; // registered type on the target; empty: the first component with the method
     std::string type;      // a static target instead of an object
     std::string method;
-    json arg;         // as written (null: none)
-    Variant argument; // the argument as called
+    std::shared_ptr<const json> arg; // as written (null: none)
+    Variant argument;                // the argument as called
     Ref<GameObject> objectArgument;
     bool hasObjectArgument = false;
     std::function<void()> callback; // a binding made in code
@@ -38,10 +39,6 @@ namespace detail {
 template <> struct RefTraits<UIBinding> : std::true_type {};
 } // namespace detail
 
-template <> struct FieldCodec<UIBinding> {
-    static constexpr FieldKind kind = FieldKind::Struct;
-    static json Write(const UIBinding& b);
-    static void Read(UIBinding& out, const json& v, const ReadContext& ctx);
-};
+template <> struct CodecFor<UIBinding> { static const ValueCodec& Get(); };
 
 } // namespace engine

@@ -68,7 +68,7 @@ void UIRoot::ApplyScale() {
 }
 
 void UIRoot::Describe(TypeInfo<UIRoot>& t) {
-    t.Field("manualHeight", &UIRoot::manualHeight);
+    t.Field("manualHeight", &UIRoot::manualHeight).AtLeast(1);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include <nlohmann/json.hpp>
 
 namespace game {
 

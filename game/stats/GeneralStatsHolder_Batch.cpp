@@ -7,6 +7,8 @@
 #include "game/stats/GeneralStatsHolder.h"
 #include "game/stats/StatsFile.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 using namespace engine;

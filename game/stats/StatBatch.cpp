@@ -1,7 +1,10 @@
 // The batch's entries: a flat list searched by key.
 #include "game/stats/StatBatch.h"
 
+#include "engine/content/FieldJson.h"
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>
@@ -47,3 +50,26 @@ nlohmann::ordered_json StatBatch::ToJson() const {
 }
 
 } // namespace game
+
+namespace {
+
+class StatBatchCodec final : public engine::ValueCodec {
+public:
+    StatBatchCodec() : ValueCodec(engine::FieldKind::Struct) {}
+    engine::json Write(const void* value) const override {
+        engine::json out = engine::json::object();
+        for (auto& [key, v] : static_cast<const game::StatBatch*>(value)->entries())
+            out[key] = engine::FieldCodec<float>::Write(v);
+        return out;
+    }
+    void Read(void*, const engine::json&, const engine::ReadContext& ctx) const override {
+        ctx.Fail("a statistics batch is read-only");
+    }
+};
+
+} // namespace
+
+const engine::ValueCodec& engine::CodecFor<game::StatBatch>::Get() {
+    static const StatBatchCodec codec;
+    return codec;
+}

@@ -37,13 +37,5 @@ private:
 
 } // namespace game
 
-// The console reads a batch as a JSON object (get GeneralStatsHolder lastBatch).
-template <> struct engine::FieldCodec<game::StatBatch> {
-    static constexpr FieldKind kind = FieldKind::Struct;
-    static json Write(const game::StatBatch& b) {
-        json out = json::object();
-        for (auto& [key, value] : b.entries())
-            out[key] = FieldCodec<float>::Write(value);
-        return out;
-    }
-};
+// The console reads a batch as a JSON object (get GeneralStatsHolder lastBatch); it is never written.
+template <> struct engine::CodecFor<game::StatBatch> { static const ValueCodec& Get(); };

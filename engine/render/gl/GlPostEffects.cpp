@@ -28,8 +28,9 @@ template <class T> T* ActiveEffect(const Camera& c) {
 GlPostEffects::GlPostEffects() {
     copy_.Build("copy", shaders::kFullscreenVertex, shaders::kCopyFragment);
     blur_.Build("blur", shaders::kFullscreenVertex, shaders::kBlurFragment);
-    dof_.Build("depth of field", shaders::kFullscreenVertex, shaders::kDepthOfFieldFragment);
-    ao_.Build("ambient occlusion", shaders::kFullscreenVertex, shaders::kAmbientOcclusionFragment);
+    const std::string prelude = shaders::kDepthPassPrelude;
+    dof_.Build("depth of field", shaders::kFullscreenVertex, prelude + shaders::kDepthOfFieldFragment);
+    ao_.Build("ambient occlusion", shaders::kFullscreenVertex, prelude + shaders::kAmbientOcclusionFragment);
     glGenVertexArrays(1, &vao_);
 }
 
@@ -79,7 +80,9 @@ void GlPostEffects::Apply(const Camera& c, const GlView& v, GlRenderTarget& scen
         // most 1.25 texels apart: no gaps between taps, no stripes.
         float sigma = 2 * blur->blurSize * pixelScale *
                       std::sqrt(static_cast<float>(std::min(blur->iterations, 8))) / 2;
-        int passes = std::clamp(static_cast<int>(std::ceil(std::pow(sigma / 2.5f, 2.0f))), 1, 8);
+        // Clamped as a float: blurSize may be set to anything at run time.
+        int passes =
+            static_cast<int>(std::fmin(std::fmax(std::ceil(std::pow(sigma / 2.5f, 2.0f)), 1.0f), 8.0f));
         float step = sigma / (2 * std::sqrt(static_cast<float>(passes)));
         vec2 texel{1.0f / static_cast<float>(hw), 1.0f / static_cast<float>(hh)};
         steps.push_back({&copy_, [] {}, true}); // down to half size

@@ -54,7 +54,7 @@ void GlProjectorPass::Draw(const GlView& v, const std::vector<DrawInstance>& ren
         if (inFront) {
             lo = glm::clamp(glm::floor(lo), vec2(0), vec2(v.width, v.height));
             hi = glm::clamp(glm::ceil(hi), vec2(0), vec2(v.width, v.height));
-            if (hi.x <= lo.x || hi.y <= lo.y) continue;
+            if (!(hi.x > lo.x && hi.y > lo.y)) continue; // empty, or NaN from a degenerate projection
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
                       static_cast<GLsizei>(hi.y - lo.y));

@@ -21,6 +21,9 @@ extern const char* const kBillboardFragment;
 extern const char* const kFullscreenVertex;
 extern const char* const kCopyFragment;
 extern const char* const kBlurFragment;
+// What the passes that read the camera's depth begin with: the picture, its depth, the clip planes and
+// Linear(), metres from a depth sample. Depth of field and ambient occlusion go after it.
+extern const char* const kDepthPassPrelude;
 extern const char* const kDepthOfFieldFragment;
 extern const char* const kAmbientOcclusionFragment;
 

@@ -4,6 +4,17 @@
 
 namespace engine::shaders {
 
+const char* const kDepthPassPrelude = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform sampler2D uDepth;
+uniform vec2 uClip;       // near, far
+float Linear(float z) {
+    float n = uClip.x, f = uClip.y;
+    return 2.0 * n * f / (f + n - (z * 2.0 - 1.0) * (f - n));
+})";
+
 const char* const kFullscreenVertex = R"(
 out vec2 vUv;
 void main() {
@@ -35,17 +46,8 @@ void main() {
 )";
 
 const char* const kDepthOfFieldFragment = R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
-uniform sampler2D uDepth;
-uniform vec2 uClip;       // near, far
 uniform vec3 uFocus;      // distance, range, max blur in pixels
 uniform vec2 uTexel;
-float Linear(float z) {
-    float n = uClip.x, f = uClip.y;
-    return 2.0 * n * f / (f + n - (z * 2.0 - 1.0) * (f - n));
-}
 float Blur(vec2 uv) {
     float d = Linear(texture(uDepth, uv).r);
     return clamp((abs(d - uFocus.x) - uFocus.y * 0.5) / max(uFocus.y, 1e-3), 0.0, 1.0) * uFocus.z;
@@ -74,18 +76,9 @@ void main() {
 // pixel are averaged, and only when both sides come nearer than the pixel (a corner where a box meets the
 // ground) does it count. A big step (an object well in front) is not a contact and counts nothing.
 const char* const kAmbientOcclusionFragment = R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
-uniform sampler2D uDepth;
-uniform vec2 uClip;       // near, far
 uniform vec2 uParams;     // intensity, radius in metres
 uniform float uProjScale; // pixels per metre at one metre
 uniform vec2 uTexel;
-float Linear(float z) {
-    float n = uClip.x, f = uClip.y;
-    return 2.0 * n * f / (f + n - (z * 2.0 - 1.0) * (f - n));
-}
 const vec2 kDirections[4] = vec2[](vec2(1.0, 0.0), vec2(0.7071, 0.7071), vec2(0.0, 1.0), vec2(-0.7071, 0.7071));
 void main() {
     vec4 colour = texture(uSource, vUv);

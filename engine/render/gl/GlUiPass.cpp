@@ -28,6 +28,13 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
 }
 
+// Whole pixels of a screen coordinate, held well inside an int so that differences of two stay one:
+// interface positions and sizes come from content and anchors and may be anything (NaN reads 0).
+int Pixels(float v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(v, -1e8f, 1e8f));
+}
+
 } // namespace
 
 GlUiPass::GlUiPass(GlTextureCache& textures) : textures_(textures) {
@@ -61,10 +68,10 @@ void GlUiPass::Push(vec2 p, vec2 uv, Color c) {
 void GlUiPass::UseBatch(const UiDrawItem& item, GLuint texture, bool text) {
     int clip[4] = {0, 0, 0, 0};
     if (item.clipped) {
-        clip[0] = static_cast<int>(std::floor(item.clipRect.min.x));
-        clip[1] = static_cast<int>(std::floor(item.clipRect.min.y));
-        clip[2] = std::max(0, static_cast<int>(std::ceil(item.clipRect.max.x)) - clip[0]);
-        clip[3] = std::max(0, static_cast<int>(std::ceil(item.clipRect.max.y)) - clip[1]);
+        clip[0] = Pixels(std::floor(item.clipRect.min.x));
+        clip[1] = Pixels(std::floor(item.clipRect.min.y));
+        clip[2] = std::max(0, Pixels(std::ceil(item.clipRect.max.x)) - clip[0]);
+        clip[3] = std::max(0, Pixels(std::ceil(item.clipRect.max.y)) - clip[1]);
     }
     if (!batches_.empty()) {
         Batch& b = batches_.back();
@@ -91,7 +98,7 @@ void GlUiPass::AddSprite(const UiDrawItem& item) {
                        ? g.cornerRadius
                        : std::max(g.rect.size().x, g.rect.size().y) * 0.5f;
     float arcPixels = 2 * 3.14159265f * radius * unitsToPixels;
-    g.segments = std::clamp(static_cast<int>(arcPixels / 3) / 4 * 4, 8, 96);
+    g.segments = std::clamp(Pixels(arcPixels / 3) / 4 * 4, 8, 96);
     SpriteMesh mesh = BuildSpriteMesh(g);
     if (mesh.empty()) return;
     std::vector<vec2> screen(mesh.positions.size());

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/Widget.h"
@@ -177,6 +178,16 @@ TEST_F(RenderDemoWindowTest, BlurSoftensEdgesMoreAsItsSizeGrows) {
     // The lowest quality level runs no image effects.
     QualitySettings::SetQualityLevel(0);
     EXPECT_NEAR(EdgeContrast(Capture()), sharp, sharp * 0.25f);
+}
+
+TEST_F(RenderDemoWindowTest, SizesFarBeyondTheScreenStillDraw) {
+    // Set at run time, these may be anything: the passes clamp them before they count pixels or passes.
+    Blur* blur = Find("/Main Camera")->GetComponent<Blur>();
+    blur->SetEnabled(true);
+    blur->blurSize = 1e30f;
+    Find("/UI Root/Menu/Background")->GetComponent<Sprite>()->cornerRadius = 1e30f;
+    Image image = Capture();
+    EXPECT_EQ(image.width, 1280);
 }
 
 TEST_F(RenderDemoWindowTest, DepthOfFieldBlursTheDistanceAndKeepsTheFocus) {

@@ -168,4 +168,24 @@ TEST_F(QueryTest, TerrainHeightsAndLayerWeightsAtWorldPoints) {
     }
 }
 
+TEST_F(QueryTest, FarPointsAndATerrainOfNoExtentReadAnEdgeCell) {
+    // Positions, and sizes set at run time, may be anything: the cell is found before it is an int.
+    TerrainCollider* terrain = GameObject::Create("Terrain")->AddComponent<TerrainCollider>();
+    TerrainData& d = terrain->terrainData;
+    d.size = {20, 2, 20};
+    d.heights = {0, 1, 0, 1}; // rises along +X
+    d.alphamapResolution = 2;
+    d.alphamapLayers = 2;
+    d.alphamaps = {1, 0, 0, 1, 1, 0, 0, 1}; // the +X half is layer 1
+    EXPECT_EQ(terrain->GetDominantLayer({1e30f, 0, 0}), 1);
+    EXPECT_EQ(terrain->GetDominantLayer({-1e30f, 0, 1e30f}), 0);
+    EXPECT_NEAR(terrain->SampleHeight({1e30f, 0, 0}), 2, 1e-4f);
+    d.size = {0, 2, 0};
+    EXPECT_EQ(terrain->GetDominantLayer({5, 0, 5}), 0);
+    EXPECT_EQ(terrain->SampleHeight({0, 0, 0}), 0);
+    d.heightmapResolution = INT32_MAX; // no heights to match: flat
+    d.size = {20, 2, 20};
+    EXPECT_EQ(terrain->SampleHeight({20, 0, 20}), 0);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 using namespace physicstest;
 

@@ -101,4 +101,19 @@ TEST_F(ParticleSystemTest, EffectsRepeatExactlyAndLeaveTheGamesRandomNumbersAlon
     EXPECT_NE(other->particles()[0].velocity, a->particles()[0].velocity);
 }
 
+TEST_F(ParticleSystemTest, ARateSetAtRunTimeEmitsNoMoreThanTheSystemHolds) {
+    ParticleSystem* ps = Make();
+    ps->main.maxParticles = 50;
+    ps->emission.rateOverTime = 3e38f; // far more in one step than an int counts
+    Run(ps, 0.1f);
+    EXPECT_EQ(ps->particleCount(), 50);
+    ps->Clear();
+    ps->emission.rateOverTime = -100;
+    Run(ps, 0.5f);
+    EXPECT_EQ(ps->particleCount(), 0);
+    ps->emission.rateOverTime = 30;
+    Run(ps, 0.5f);
+    EXPECT_NEAR(ps->particleCount(), 15, 1) << "a negative rate leaves no debt behind";
+}
+
 } // namespace

@@ -55,9 +55,7 @@ TEST_P(PrimitiveMeshTest, GeometryFillsTheBoundsTheLoaderGives) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Builtin, PrimitiveMeshTest,
-                         testing::Values("box", "sphere", "cylinder", "capsule", "plane", "quad", "torus",
-                                         "cone"));
+INSTANTIATE_TEST_SUITE_P(Builtin, PrimitiveMeshTest, testing::ValuesIn(kBuiltinMeshes));
 
 TEST(PrimitiveMesh, UnknownNamesAndLoadedMeshesAreLeftAlone) {
     Mesh unknown;

@@ -80,6 +80,24 @@ TEST_F(Tweeners, RestartedScaleTweenerBeginsAgainFromItsFromValue) {
     EXPECT_FALSE(scale->enabled());
 }
 
+TEST_F(Tweeners, BeginPlaysOnceFromTheCurrentValueAndReusesTheTweener) {
+    GameObject* g = Find("/UI Root/Menu/PlayButton");
+    g->transform()->localPosition = {10, 0, 0};
+    TweenPosition* move = TweenPosition::Begin(g, 1, {30, 0, 0});
+    EXPECT_EQ(move->from, vec3(10, 0, 0));
+    Seconds(0.5);
+    EXPECT_NEAR(g->transform()->localPosition.x, 20, 1e-3f);
+    // Begun again part-way: the same tweener, now from where the object is, in world space when asked.
+    g->transform()->SetPosition({5, 5, 5});
+    EXPECT_EQ(TweenPosition::Begin(g, 2, {0, 0, 0}, true), move);
+    EXPECT_TRUE(move->worldSpace);
+    EXPECT_NEAR(glm::length(move->from - vec3(5, 5, 5)), 0, 1e-4f);
+    EXPECT_EQ(move->style, TweenStyle::Once);
+    Seconds(2);
+    EXPECT_NEAR(glm::length(g->transform()->position()), 0, 1e-4f);
+    EXPECT_FALSE(move->enabled());
+}
+
 TEST_F(Tweeners, PingPongOfThreeSecondsIsBackAfterSix) {
     auto* pulse = Get<TweenPosition>("/UI Root/Pulse");
     pulse->Restart();

@@ -95,6 +95,11 @@ TEST_F(Widgets, LabelsMeasureFromTheFontAndKeepToTheirBox) {
     label->height = 70;
     EXPECT_EQ(label->layout().lines.size(), 2u);
     EXPECT_TRUE(label->layout().clipped);
+    label->height = -40; // anchors that cross leave no room: the first line still shows
+    EXPECT_EQ(label->layout().lines.size(), 1u);
+    label->height = 1e30f;
+    EXPECT_FALSE(label->layout().clipped);
+    label->height = 70;
 
     label->overflow = TextOverflow::ShrinkContent;
     EXPECT_LT(label->layout().fontSize, 30);
