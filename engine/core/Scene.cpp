@@ -31,18 +31,50 @@ Scene& Scene::Current() {
 
 void Scene::ResetAll() {
     Scene& s = Current();
-    while (!s.roots_.empty()) s.DestroyGameObjectNow(s.roots_.back(), true);
-    // Objects never attached to a root (abandoned mid-build) go too.
-    while (!s.objects_.empty()) s.DestroyGameObjectNow(s.objects_.back().get(), false);
+    // Last first, over handles: the hooks may destroy or make others. Objects being destroyed further
+    // up (a reset asked from OnDestroy) are left to that destroy, which is under way.
+    auto destroyAll = [&s](auto& list, bool callbacks) {
+        for (bool more = true; more;) {
+            more = false;
+            std::vector<Ref<GameObject>> now;
+            for (auto& g : list)
+                now.emplace_back(&*g);
+            for (auto it = now.rbegin(); it != now.rend(); ++it)
+                if (*it && !(*it)->pendingDestroy_) {
+                    s.DestroyGameObjectNow(it->get(), callbacks);
+                    more = true;
+                }
+        }
+    };
+    destroyAll(s.roots_, true);
+    destroyAll(s.objects_, false); // objects never attached to a root (abandoned mid-build) go too
     s.pendingDestroys_.clear();
     s.pendingStarts_.clear();
-    s.invokes_.clear();
-    for (auto& r : s.routines_)
+    // A walk under way (the reset came from one of its calls) keeps the length of its list: the
+    // slots read empty or cancelled, and the end of the frame compacts them.
+    bool walking = s.walks_ > 0;
+    if (walking)
+        for (auto& e : s.invokes_)
+            e.cancelled = true;
+    else
+        s.invokes_.clear();
+    // A routine that is running (it asked for the reset) ends once its resumption returns.
+    std::erase_if(s.routines_, [walking](const std::unique_ptr<RoutineState>& r) {
+        if (r->running) {
+            r->stopped = true;
+            return false;
+        }
         if (r->handle) r->handle.destroy();
-    s.routines_.clear();
+        r->handle = {};
+        return !walking;
+    });
     s.routineById_.clear();
-    s.behaviours_.clear();
-    s.ticking_.clear();
+    if (walking) {
+        s.behavioursDirty_ = true; // every slot is already empty
+    } else {
+        s.behaviours_.clear();
+        s.ticking_.clear();
+    }
     Time::Reset();
 }
 
@@ -196,6 +228,7 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Call> void Scene::RunTicking(const char* hookName, Call call) {
+    Walk walk(walks_);
     // The ticking flags live beside the list, so skipping an idle behaviour touches no object. A
     // destroyed behaviour's slot reads null at once (the list is compacted only at the end of the
     // frame), so neither the walk nor the catch meets freed memory; behaviours added meanwhile wait.

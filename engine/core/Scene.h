@@ -133,6 +133,16 @@ private:
     void FinishRoutine(RoutineState& r);
     bool IsDue(const RoutineState& r, bool fixedStep) const;
 
+    // Counts the walks under way over the per-frame lists (behaviours, routines, scheduled calls).
+    struct Walk {
+        int& walks;
+        explicit Walk(int& w) : walks(++w) {}
+        ~Walk() { --walks; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    };
+    int walks_ = 0;
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
