@@ -343,32 +343,37 @@ void Scene::DestroyComponentNow(Component* c, bool callbacks) {
 
 void Scene::DestroyGameObjectNow(GameObject* g, bool callbacks) {
     if (!g->IsAlive() || g->pendingDestroy_) return;
-    std::vector<GameObject*> all;
-    CollectSubtree(g, all);
-    for (GameObject* o : all) o->pendingDestroy_ = true;
+    // The tree as it is now is what goes.
+    std::vector<GameObject*> asked;
+    CollectSubtree(g, asked);
+    for (GameObject* o : asked)
+        o->pendingDestroy_ = true;
     // The objects themselves stay (they are marked as going, so destroying them again does nothing);
     // their components may go at once under a hook's DestroyImmediate.
     if (callbacks)
-        for (GameObject* o : all)
+        for (GameObject* o : asked)
             for (const Ref<Behaviour>& b : BehavioursOf(o))
                 if (b) SayGoodbye(b.get());
-    // Hooks above may have added children; take them along.
-    all.clear();
-    CollectSubtree(g, all);
-    for (GameObject* o : all) {
-        for (auto& c : o->components_) {
-            if (c->IsBehaviour()) Unregister(static_cast<Behaviour*>(c.get()));
-            c->MarkDestroyed();
+    // Hooks above may have added children (taken along), or moved part of the tree elsewhere: that
+    // part has said its goodbyes and goes too, with whatever is under it now.
+    std::vector<GameObject*> all;
+    auto takeAlong = [this, &all](GameObject* top) {
+        size_t from = all.size();
+        CollectSubtree(top, all);
+        for (size_t i = from; i < all.size(); ++i) {
+            GameObject* o = all[i];
+            for (auto& c : o->components_) {
+                if (c->IsBehaviour()) Unregister(static_cast<Behaviour*>(c.get()));
+                c->MarkDestroyed();
+            }
+            o->MarkDestroyed();
+            o->activeInHierarchy_ = false;
         }
-        o->MarkDestroyed();
-        o->activeInHierarchy_ = false;
-    }
-    if (Transform* p = g->transform_->parent_) {
-        std::erase(p->children_, g->transform_);
-        g->transform_->parent_ = nullptr;
-    } else {
-        RemoveRoot(g);
-    }
+        top->transform_->DetachFromParent();
+    };
+    takeAlong(g);
+    for (GameObject* o : asked)
+        if (o->IsAlive()) takeAlong(o);
     // Free children before parents; ownership is the flat list, so swap-remove each.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject* o = *it;
