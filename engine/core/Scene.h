@@ -133,7 +133,7 @@ private:
     void FinishRoutine(RoutineState& r);
     bool IsDue(const RoutineState& r, bool fixedStep) const;
 
-    // Counts the walks under way over the per-frame lists (behaviours, routines, scheduled calls).
+    // Counts a walk over the per-frame lists (behaviours, routines, scheduled calls) while it runs.
     struct Walk {
         int& walks;
         explicit Walk(int& w) : walks(++w) {}
@@ -141,7 +141,6 @@ private:
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
     };
-    int walks_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
@@ -154,6 +153,9 @@ private:
     std::vector<InvokeEntry> invokes_;
     uint64_t nextRoutineId_ = 1;
     bool behavioursDirty_ = false;
+    // Walks under way over the per-frame lists. Kept last: the members the frame reads most keep
+    // their places in the object (a shift of them alone made the frame a tenth slower).
+    int walks_ = 0;
 };
 
 } // namespace engine
