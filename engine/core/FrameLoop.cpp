@@ -18,12 +18,15 @@ struct Hook {
     FramePhase phase;
     std::function<void()> fn;
     std::string name;
+    bool removed = false; // removed while hooks ran: left in place until the walk ends
 };
 
 struct LoopState {
     std::unique_ptr<Clock> clock = std::make_unique<FixedStepClock>(1.0 / 60.0);
     std::vector<Hook> hooks;
     int nextId = 1;
+    int running = 0; // RunHooks calls under way (a hook may run a frame)
+    bool removedWhileRunning = false;
     double accumulator = 0;
     int lastFixedSteps = 0;
 };
@@ -64,10 +67,14 @@ void LogHookFailure(FramePhase phase, int id) {
 }
 
 void RunHooks(FramePhase phase) {
-    // Index loop: a hook may add hooks. Whatever a hook throws stays here, and the frame goes on.
-    auto& hooks = State().hooks;
+    // Index loop: a hook may add hooks, which run in this walk too. A hook removed meanwhile only
+    // reads as removed until the walk ends, so the others keep their places. The call runs on a copy:
+    // adding a hook may move the list. Whatever a hook throws stays here, and the frame goes on.
+    LoopState& s = State();
+    auto& hooks = s.hooks;
+    ++s.running;
     for (size_t i = 0; i < hooks.size(); ++i) {
-        if (hooks[i].phase != phase) continue;
+        if (hooks[i].phase != phase || hooks[i].removed) continue;
         int id = hooks[i].id;
         auto fn = hooks[i].fn;
         try {
@@ -76,6 +83,24 @@ void RunHooks(FramePhase phase) {
             LogHookFailure(phase, id);
         }
     }
+    if (--s.running == 0 && s.removedWhileRunning) {
+        std::erase_if(hooks, [](const Hook& h) { return h.removed; });
+        s.removedWhileRunning = false;
+    }
+}
+
+// Takes out the hooks `which` picks: at once, or as soon as no walk is going over them.
+template <class Which> void Remove(Which which) {
+    LoopState& s = State();
+    if (s.running == 0) {
+        std::erase_if(s.hooks, which);
+        return;
+    }
+    for (Hook& h : s.hooks)
+        if (which(h)) {
+            h.removed = true;
+            s.removedWhileRunning = true;
+        }
 }
 
 } // namespace
@@ -94,11 +119,11 @@ int FrameLoop::AddHook(FramePhase phase, std::function<void()> hook, std::string
 }
 
 void FrameLoop::RemoveHook(int id) {
-    std::erase_if(State().hooks, [id](const Hook& h) { return h.id == id; });
+    Remove([id](const Hook& h) { return h.id == id; });
 }
 
 void FrameLoop::ClearHooks() {
-    State().hooks.clear();
+    Remove([](const Hook&) { return true; });
     State().accumulator = 0;
 }
 

@@ -21,9 +21,10 @@ void GameObject::SetActive(bool value) {
 
 Component* GameObject::AddComponentObject(std::unique_ptr<Component> component) {
     Component* c = component.get();
+    Ref<Component> added(c); // its Awake or OnEnable may destroy it, or this object, at once
     components_.push_back(std::move(component));
     Scene::Current().RegisterComponent(this, c);
-    return c;
+    return added.get();
 }
 
 void GameObject::SendMessage(std::string_view method, const Variant& arg) const {

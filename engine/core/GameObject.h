@@ -28,7 +28,8 @@ public:
     void SetActive(bool value);
     bool CompareTag(std::string_view t) const { return tag == t; }
 
-    // Adds a component; on an active object its Awake and OnEnable run at once.
+    // Adds a component; on an active object its Awake and OnEnable run at once. Null when they
+    // destroyed it (or this object) at once.
     template <class T, class... A> T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         return static_cast<T*>(AddComponentObject(std::make_unique<T>(std::forward<A>(args)...)));

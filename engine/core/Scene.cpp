@@ -31,20 +31,50 @@ Scene& Scene::Current() {
 
 void Scene::ResetAll() {
     Scene& s = Current();
-    while (!s.roots_.empty())
-        s.DestroyGameObjectNow(s.roots_.back(), true);
-    // Objects never attached to a root (abandoned mid-build) go too.
-    while (!s.objects_.empty())
-        s.DestroyGameObjectNow(s.objects_.back().get(), false);
+    // Last first, over handles: the hooks may destroy or make others. Objects being destroyed further
+    // up (a reset asked from OnDestroy) are left to that destroy, which is under way.
+    auto destroyAll = [&s](auto& list, bool callbacks) {
+        for (bool more = true; more;) {
+            more = false;
+            std::vector<Ref<GameObject>> now;
+            for (auto& g : list)
+                now.emplace_back(&*g);
+            for (auto it = now.rbegin(); it != now.rend(); ++it)
+                if (*it && !(*it)->pendingDestroy_) {
+                    s.DestroyGameObjectNow(it->get(), callbacks);
+                    more = true;
+                }
+        }
+    };
+    destroyAll(s.roots_, true);
+    destroyAll(s.objects_, false); // objects never attached to a root (abandoned mid-build) go too
     s.pendingDestroys_.clear();
     s.pendingStarts_.clear();
-    s.invokes_.clear();
-    for (auto& r : s.routines_)
+    // A walk under way (the reset came from one of its calls) keeps the length of its list: the
+    // slots read empty or cancelled, and the end of the frame compacts them.
+    bool walking = s.walks_ > 0;
+    if (walking)
+        for (auto& e : s.invokes_)
+            e.cancelled = true;
+    else
+        s.invokes_.clear();
+    // A routine that is running (it asked for the reset) ends once its resumption returns.
+    std::erase_if(s.routines_, [walking](const std::unique_ptr<RoutineState>& r) {
+        if (r->running) {
+            r->stopped = true;
+            return false;
+        }
         if (r->handle) r->handle.destroy();
-    s.routines_.clear();
+        r->handle = {};
+        return !walking;
+    });
     s.routineById_.clear();
-    s.behaviours_.clear();
-    s.ticking_.clear();
+    if (walking) {
+        s.behavioursDirty_ = true; // every slot is already empty
+    } else {
+        s.behaviours_.clear();
+        s.ticking_.clear();
+    }
     Time::Reset();
 }
 
@@ -204,6 +234,7 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Call> void Scene::RunTicking(const char* hookName, Call call) {
+    Walk walk(walks_);
     // The ticking flags live beside the list, so skipping an idle behaviour touches no object. A
     // destroyed behaviour's slot reads null at once (the list is compacted only at the end of the
     // frame), so neither the walk nor the catch meets freed memory; behaviours added meanwhile wait.
@@ -325,33 +356,37 @@ void Scene::DestroyComponentNow(Component* c, bool callbacks) {
 
 void Scene::DestroyGameObjectNow(GameObject* g, bool callbacks) {
     if (!g->IsAlive() || g->pendingDestroy_) return;
-    std::vector<GameObject*> all;
-    CollectSubtree(g, all);
-    for (GameObject* o : all)
+    // The tree as it is now is what goes.
+    std::vector<GameObject*> asked;
+    CollectSubtree(g, asked);
+    for (GameObject* o : asked)
         o->pendingDestroy_ = true;
     // The objects themselves stay (they are marked as going, so destroying them again does nothing);
     // their components may go at once under a hook's DestroyImmediate.
     if (callbacks)
-        for (GameObject* o : all)
+        for (GameObject* o : asked)
             for (const Ref<Behaviour>& b : BehavioursOf(o))
                 if (b) SayGoodbye(b.get());
-    // Hooks above may have added children; take them along.
-    all.clear();
-    CollectSubtree(g, all);
-    for (GameObject* o : all) {
-        for (auto& c : o->components_) {
-            if (c->IsBehaviour()) Unregister(static_cast<Behaviour*>(c.get()));
-            c->MarkDestroyed();
+    // Hooks above may have added children (taken along), or moved part of the tree elsewhere: that
+    // part has said its goodbyes and goes too, with whatever is under it now.
+    std::vector<GameObject*> all;
+    auto takeAlong = [this, &all](GameObject* top) {
+        size_t from = all.size();
+        CollectSubtree(top, all);
+        for (size_t i = from; i < all.size(); ++i) {
+            GameObject* o = all[i];
+            for (auto& c : o->components_) {
+                if (c->IsBehaviour()) Unregister(static_cast<Behaviour*>(c.get()));
+                c->MarkDestroyed();
+            }
+            o->MarkDestroyed();
+            o->activeInHierarchy_ = false;
         }
-        o->MarkDestroyed();
-        o->activeInHierarchy_ = false;
-    }
-    if (Transform* p = g->transform_->parent_) {
-        std::erase(p->children_, g->transform_);
-        g->transform_->parent_ = nullptr;
-    } else {
-        RemoveRoot(g);
-    }
+        top->transform_->DetachFromParent();
+    };
+    takeAlong(g);
+    for (GameObject* o : asked)
+        if (o->IsAlive()) takeAlong(o);
     // Free children before parents; ownership is the flat list, so swap-remove each.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject* o = *it;

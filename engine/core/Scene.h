@@ -134,6 +134,15 @@ private:
     void FinishRoutine(RoutineState& r);
     bool IsDue(const RoutineState& r, bool fixedStep) const;
 
+    // Counts a walk over the per-frame lists (behaviours, routines, scheduled calls) while it runs.
+    struct Walk {
+        int& walks;
+        explicit Walk(int& w) : walks(++w) {}
+        ~Walk() { --walks; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    };
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
@@ -145,6 +154,9 @@ private:
     std::vector<InvokeEntry> invokes_;
     uint64_t nextRoutineId_ = 1;
     bool behavioursDirty_ = false;
+    // Walks under way over the per-frame lists. Kept last: the members the frame reads most keep
+    // their places in the object (a shift of them alone made the frame a tenth slower).
+    int walks_ = 0;
 };
 
 } // namespace engine

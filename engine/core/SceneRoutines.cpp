@@ -119,6 +119,7 @@ bool Scene::IsDue(const RoutineState& r, bool fixedStep) const {
 }
 
 void Scene::TickRoutines(bool fixedStep) {
+    Walk walk(walks_);
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineState& r = *routines_[i];
@@ -156,6 +157,7 @@ size_t Scene::scheduledInvokeCount() const {
 }
 
 void Scene::TickInvokes() {
+    Walk walk(walks_);
     size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
         // Copy what we need: the call may add invokes and reallocate the list. A destroy cancels its

@@ -99,11 +99,15 @@ void Tweener::Advance(float seconds) {
 }
 
 void Tweener::Finish() {
+    // Its last value or its switching off may destroy it at once; a tweener gone has no bindings left.
+    Ref<Tweener> self(this);
     Sample(static_cast<float>(factor_), true);
+    if (!self) return;
     // Disabled before the bindings run, so a binding may restart it.
     SetEnabled(false);
+    if (!self) return;
     Ref<Tweener> previous = current;
-    current = this;
+    current = self;
     InvokeBindings(onFinished);
     current = previous;
 }

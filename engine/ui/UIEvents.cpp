@@ -52,14 +52,15 @@ State& S() {
     return s;
 }
 
-// Every enabled behaviour of the object gets the event, through the handler interface or by name.
+// Every enabled behaviour the object has when the event comes gets it, through the handler
+// interface or by name. Handles, taken first: a handler may remove or destroy the others at once.
 template <class F> void Deliver(GameObject* g, const char* method, const Variant& arg, F&& call) {
-    Ref<GameObject> alive(g);
-    for (size_t i = 0; alive && i < g->components().size(); ++i) {
-        Component* c = g->components()[i].get();
-        if (!c->IsAlive() || !c->IsBehaviour()) continue;
-        auto* b = static_cast<Behaviour*>(c);
-        if (!b->isActiveAndEnabled()) continue;
+    std::vector<Ref<Behaviour>> receivers;
+    for (auto& c : g->components())
+        if (c->IsAlive() && c->IsBehaviour()) receivers.emplace_back(static_cast<Behaviour*>(c.get()));
+    for (const Ref<Behaviour>& receiver : receivers) {
+        Behaviour* b = receiver.get();
+        if (!b || !b->isActiveAndEnabled()) continue;
         if (auto* h = dynamic_cast<UIEventHandler*>(b))
             Scene::SafeCall(b, method, [&] { call(*h); });
         else
@@ -103,8 +104,9 @@ void Began(int id, vec2 pos, GameObject* target, bool direct) {
     p.start = p.reported = pos;
     p.direct = direct;
     if (!target) return;
+    Ref<GameObject> pressed(target); // the old selection's OnSelect may destroy it at once
     UIEvents::Select(target);
-    SendPress(target, true);
+    if (pressed) SendPress(target, true);
 }
 
 void Moved(int id, vec2 pos) {
@@ -118,18 +120,26 @@ void Moved(int id, vec2 pos) {
         if (!p.direct && glm::length(pos - p.start) <= UIEvents::dragThreshold) return;
         p.dragStarted = true;
         SendDragStart(g);
+        // Its handlers may have ended this touch, or forgotten every one.
+        it = S().pointers.find(id);
+        if (it == S().pointers.end()) return;
     }
-    vec2 delta = pos - p.reported;
-    p.reported = pos;
-    S().direct = p.direct;
-    if (p.pressed && delta != vec2(0, 0)) SendDrag(g, delta);
+    Pointer& q = it->second;
+    vec2 delta = pos - q.reported;
+    q.reported = pos;
+    S().direct = q.direct;
+    if (q.pressed && delta != vec2(0, 0)) SendDrag(g, delta);
     S().direct = false;
 }
 
 void Ended(int id, vec2 pos, bool canceled) {
     auto it = S().pointers.find(id);
     if (it == S().pointers.end()) return;
-    if (pos != it->second.reported) Moved(id, pos);
+    if (pos != it->second.reported) {
+        Moved(id, pos);
+        it = S().pointers.find(id); // the drag's handlers may have ended it
+        if (it == S().pointers.end()) return;
+    }
     Pointer p = it->second;
     S().pointers.erase(id);
     GameObject* g = p.pressed.get();
@@ -145,8 +155,9 @@ void Ended(int id, vec2 pos, bool canceled) {
 void Hover(vec2 pos) {
     for (auto& [id, p] : S().pointers)
         if (!p.direct) return; // hover changes only while nothing is held
-    GameObject* h = UIEvents::HitTest(pos);
-    GameObject* old = S().hovered.get();
+    // Handles: the old one's OnHover(false) may destroy the new one at once.
+    Ref<GameObject> h(UIEvents::HitTest(pos));
+    Ref<GameObject> old = S().hovered;
     if (h == old) return;
     S().hovered = h;
     if (old) SendHover(old, false);
@@ -323,11 +334,12 @@ GameObject* UIEvents::pressedObject(int touchId) {
 }
 
 void UIEvents::Select(GameObject* g) {
-    GameObject* old = S().selected.get();
-    if (old == g) return;
-    S().selected = g;
+    // Handles: the old one's OnSelect(false) may destroy the new one at once.
+    Ref<GameObject> old = S().selected, next(g);
+    if (old == next) return;
+    S().selected = next;
     if (old) Deliver(old, "OnSelect", false, [](UIEventHandler& h) { h.OnSelect(false); });
-    if (g) Deliver(g, "OnSelect", true, [](UIEventHandler& h) { h.OnSelect(true); });
+    if (next) Deliver(next, "OnSelect", true, [](UIEventHandler& h) { h.OnSelect(true); });
 }
 
 void UIEvents::Reset() {

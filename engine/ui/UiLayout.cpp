@@ -21,11 +21,19 @@ void UiLayout::Run() {
         order.emplace_back(level, w);
     }
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [level, w] : order) {
-        Ref<Widget> alive(w);
-        Scene::SafeCall(w, "UpdateLayout", [&] {
-            if (alive) w->UpdateLayout();
-        });
+    // Handles, taken before any layout runs: a widget's layout may destroy others at once.
+    std::vector<Ref<Widget>> widgets;
+    widgets.reserve(order.size());
+    for (auto& [level, w] : order)
+        widgets.emplace_back(w);
+    for (const Ref<Widget>& w : widgets) {
+        if (!w) continue;
+        // As Scene::SafeCall does, on the handle already held.
+        try {
+            w->UpdateLayout();
+        } catch (...) {
+            Scene::LogHookException(w.get(), "UpdateLayout");
+        }
     }
 }
 

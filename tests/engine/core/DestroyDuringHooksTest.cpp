@@ -317,7 +317,7 @@ const Case kCases[] = {
      "Ping"},
 };
 
-class DestroyDuringHooks : public testing::TestWithParam<Case> {
+class SceneHooks : public testing::Test {
 protected:
     void SetUp() override {
         Scene::ResetAll();
@@ -333,6 +333,8 @@ protected:
         SceneManager::Reset();
     }
 };
+
+class DestroyDuringHooks : public SceneHooks, public testing::WithParamInterface<Case> {};
 
 } // namespace
 
@@ -354,3 +356,108 @@ INSTANTIATE_TEST_SUITE_P(Walks, DestroyDuringHooks, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace {
+
+// Destroys itself, or its object, from its own Awake or OnEnable.
+struct SelfDestroyer : Behaviour {
+    bool whole;
+    std::string at;
+    SelfDestroyer(bool wholeObject, const char* hook) : whole(wholeObject), at(hook) {}
+    void Go(const char* hook) {
+        if (at == hook) Scene::Current().DestroyImmediate(whole ? static_cast<Object*>(gameObject()) : this);
+    }
+    void Awake() override { Go("Awake"); }
+    void OnEnable() override { Go("OnEnable"); }
+};
+
+} // namespace
+
+TEST_F(SceneHooks, AddComponentHandsBackNullWhenTheComponentIsGoneAtOnce) {
+    for (bool whole : {false, true})
+        for (const char* hook : {"Awake", "OnEnable"}) {
+            SCOPED_TRACE(std::string(hook) + (whole ? " destroys its object" : " destroys itself"));
+            Ref<GameObject> g(GameObject::Create("G"));
+            EXPECT_EQ(g->AddComponent<SelfDestroyer>(whole, hook), nullptr);
+            EXPECT_EQ(static_cast<bool>(g), !whole);
+        }
+}
+
+namespace {
+
+// At one of its goodbyes (once), moves an object elsewhere: to the root, or under another object.
+struct Mover : Recorder {
+    std::string at;
+    Ref<GameObject> what;
+    Ref<GameObject> to;
+    void Move(const char* hook) {
+        if (at != hook) return;
+        at.clear();
+        what->transform()->SetParent(to ? to->transform() : nullptr);
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        Move("OnDisable");
+    }
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        Move("OnDestroy");
+    }
+};
+
+} // namespace
+
+// A tree destroyed at once goes as it was when the destroy was asked: a part a hook moves out
+// meanwhile goes too (it has heard its OnDisable and OnDestroy), with whatever is under it, and
+// leaves nothing behind where it was moved to.
+TEST_F(SceneHooks, APartMovedOutOfATreeBeingDestroyedGoesWithIt) {
+    struct Case {
+        const char* what;
+        const char* at;
+        bool toOutsider; // else to the root
+        bool childMovesItself;
+        Calls expected;
+    } cases[] = {
+        {"the parent's OnDestroy moves its child to the root",
+         "OnDestroy",
+         false,
+         false,
+         {"m.OnDisable", "m.OnDestroy", "c.OnDisable", "g.OnDisable", "c.OnDestroy", "g.OnDestroy"}},
+        {"the parent's OnDisable moves its child under another tree",
+         "OnDisable",
+         true,
+         false,
+         {"m.OnDisable", "c.OnDisable", "g.OnDisable", "m.OnDestroy", "c.OnDestroy", "g.OnDestroy"}},
+        {"the child's OnDestroy moves itself to the root",
+         "OnDestroy",
+         false,
+         true,
+         {"p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy", "g.OnDisable", "g.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene::ResetAll();
+        GameObject* outsider = GameObject::Create("Outsider");
+        GameObject* parent = GameObject::Create("P");
+        GameObject* child = Child(parent, "C");
+        GameObject* grandchild = Child(child, "G");
+        Mover* m = c.childMovesItself ? Add<Mover>(child, "c") : Add<Mover>(parent, "m");
+        if (c.childMovesItself)
+            Add<Recorder>(parent, "p");
+        else
+            Add<Recorder>(child, "c");
+        Add<Recorder>(grandchild, "g");
+        m->at = c.at;
+        m->what = child;
+        m->to = c.toOutsider ? outsider : nullptr;
+        Ref<GameObject> moved(child), under(grandchild);
+        g_calls.clear();
+        Scene::Current().DestroyImmediate(parent);
+        EXPECT_EQ(g_calls, c.expected);
+        EXPECT_FALSE(moved);
+        EXPECT_FALSE(under);
+        EXPECT_EQ(outsider->transform()->childCount(), 0);
+        EXPECT_EQ(Scene::Current().roots(), std::vector<GameObject*>{outsider});
+        EXPECT_EQ(Scene::Current().objectCount(), 1u);
+    }
+}
