@@ -45,21 +45,9 @@ void ParticleLifetimeModule::Describe(TypeInfo<ParticleLifetimeModule>& t) {
 }
 
 void ParticleSystem::Awake() {
-    uint32_t seed = static_cast<uint32_t>(randomSeed);
-    if (seed == 0) {
-        seed = 2166136261u; // FNV-1a of the name: the same object always gets the same particles
-        for (unsigned char c : gameObject()->name)
-            seed = (seed ^ c) * 16777619u;
-    }
-    rng_ = seed ? seed : 1;
+    rng_ = randomSeed ? CosmeticRandom(static_cast<uint32_t>(randomSeed))
+                      : CosmeticRandom::ForName(gameObject()->name);
     if (main.playOnAwake) Play();
-}
-
-float ParticleSystem::NextFloat() {
-    rng_ ^= rng_ << 13;
-    rng_ ^= rng_ >> 17;
-    rng_ ^= rng_ << 5;
-    return static_cast<float>(rng_ >> 8) / 16777216.0f;
 }
 
 void ParticleSystem::Play() {
@@ -83,17 +71,17 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Spawn() {
     if (static_cast<int>(particles_.size()) >= std::max(0, main.maxParticles)) return;
-    auto vary = [&](float v) { return v * (1 + main.startVariation * (NextFloat() * 2 - 1)); };
+    auto vary = [&](float v) { return v * (1 + main.startVariation * (rng_.value() * 2 - 1)); };
     Particle p;
     vec3 dir;
     vec3 start;
     if (shape.shape == ParticleShapeType::Sphere) {
-        float z = NextFloat() * 2 - 1, a = NextFloat() * 6.2831853f, r = std::sqrt(1 - z * z);
+        float z = rng_.value() * 2 - 1, a = rng_.value() * 6.2831853f, r = std::sqrt(1 - z * z);
         dir = {r * std::cos(a), r * std::sin(a), z};
-        start = dir * shape.radius * std::cbrt(NextFloat());
+        start = dir * shape.radius * std::cbrt(rng_.value());
     } else if (shape.shape == ParticleShapeType::Cone) {
         // Start on the base disc, leave at an angle that grows towards its rim.
-        float a = NextFloat() * 6.2831853f, r = std::sqrt(NextFloat());
+        float a = rng_.value() * 6.2831853f, r = std::sqrt(rng_.value());
         vec2 disc = {std::cos(a) * r, std::sin(a) * r};
         start = vec3(disc * shape.radius, 0);
         float tilt = std::tan(glm::radians(Clamp(shape.angle, 0.0f, 89.0f)));

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/core/CosmeticRandom.h"
 #include "engine/render/EnabledBehaviour.h"
 #include "engine/render/ParticleModules.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,9 +54,8 @@ public:
     static void Describe(TypeInfo<ParticleSystem>& t);
 
 private:
-    float NextFloat(); // 0..1
     void Spawn();
-    uint32_t rng_ = 0;
+    CosmeticRandom rng_;
     bool playing_ = false;
     float cycleTime_ = 0;
     float emitCarry_ = 0;

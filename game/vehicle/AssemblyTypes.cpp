@@ -13,13 +13,12 @@
 #include "game/vehicle/ArenaManager.h"
 #include "game/vehicle/CarCollision.h"
 #include "game/vehicle/CarKeeper.h"
-#include "game/vehicle/FrontLens.h"
 #include "game/vehicle/LayerEditor.h"
+#include "game/vehicle/LensFlareDimmer.h"
 #include "game/vehicle/LensFlaresArray.h"
 #include "game/vehicle/MeshShadowEditor.h"
 #include "game/vehicle/PartKeeper.h"
 #include "game/vehicle/PerformanceManager.h"
-#include "game/vehicle/RearLensFlare.h"
 #include "game/vehicle/RestartCarPositions.h"
 #include "game/vehicle/TestDrive.h"
 #include "game/vehicle/VehicleController.h"
@@ -68,12 +67,8 @@ void RestartCarPositions::Describe(TypeInfo<RestartCarPositions>& t) {
     t.Field("restartPositions", &RestartCarPositions::restartPositions);
 }
 
-void FrontLens::Describe(TypeInfo<FrontLens>& t) {
-    t.Field("startBrightness", &FrontLens::startBrightness).Static("pivot", &FrontLens::pivot);
-}
-
-void RearLensFlare::Describe(TypeInfo<RearLensFlare>& t) {
-    t.Field("startBrightness", &RearLensFlare::startBrightness).Static("pivot", &RearLensFlare::pivot);
+template <FlareEnd end> void LensFlareDimmer<end>::Describe(TypeInfo<LensFlareDimmer>& t) {
+    t.Field("startBrightness", &LensFlareDimmer::startBrightness).Static("pivot", &LensFlareDimmer::pivot);
 }
 
 void LayerEditor::Describe(TypeInfo<LayerEditor>& t) {

@@ -15,11 +15,10 @@
 #include "game/state/TheManager.h"
 #include "game/vehicle/CarCollision.h"
 #include "game/vehicle/CarKeeper.h"
-#include "game/vehicle/FrontLens.h"
 #include "game/vehicle/LayerEditor.h"
+#include "game/vehicle/LensFlareDimmer.h"
 #include "game/vehicle/LensFlaresArray.h"
 #include "game/vehicle/PartKeeper.h"
-#include "game/vehicle/RearLensFlare.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 

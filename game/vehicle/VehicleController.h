@@ -5,10 +5,12 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/CosmeticRandom.h"
 #include "kits/vehicle/MotorcycleController.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -106,6 +108,9 @@ private:
     WheelStart frontStart_{}, rearStart_{};
     bool startsKept_ = false;
     bool wasBoosting_ = false;
+    // The blow-off's pick of clip, seeded from the name at its first draw: a sound never moves the
+    // game's seeded sequence.
+    std::optional<engine::CosmeticRandom> blowOffRandom_;
 };
 
 } // namespace game

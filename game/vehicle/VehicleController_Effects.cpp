@@ -73,10 +73,12 @@ void VehicleController::PlayBlowOff(bool firstClip) {
     if (!blowOffClips.empty()) {
         if (firstClip || TheManager::currentTurboLevel <= 1)
             blowOffSound->clip = blowOffClips.front();
-        else if (TheManager::currentTurboLevel >= 2 && engineRPM > 4000)
-            blowOffSound->clip = currentGear <= 1
-                                     ? blowOffClips.front()
-                                     : blowOffClips[Random::Range(0, static_cast<int>(blowOffClips.size()))];
+        else if (TheManager::currentTurboLevel >= 2 && engineRPM > 4000) {
+            if (!blowOffRandom_) blowOffRandom_ = CosmeticRandom::ForName(gameObject()->name);
+            int n = static_cast<int>(blowOffClips.size());
+            blowOffSound->clip =
+                currentGear <= 1 ? blowOffClips.front() : blowOffClips[blowOffRandom_->Range(0, n)];
+        }
     }
     blowOffSound->Play();
     blowTime = 0;

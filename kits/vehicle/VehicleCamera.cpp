@@ -15,21 +15,11 @@ namespace kits {
 using namespace engine;
 
 void VehicleCamera::Awake() {
-    shakeRng_ = 2166136261u; // FNV-1a of the name: the same rig always shakes the same way
-    for (unsigned char c : gameObject()->name)
-        shakeRng_ = (shakeRng_ ^ c) * 16777619u;
-    if (shakeRng_ == 0) shakeRng_ = 1;
+    shakeRng_ = CosmeticRandom::ForName(gameObject()->name); // the same rig always shakes the same way
     if (!pivot()) {
         GameObject* p = Scene::Current().Create("Pivot", transform());
         (void)p;
     }
-}
-
-float VehicleCamera::ShakeNoise() {
-    shakeRng_ ^= shakeRng_ << 13;
-    shakeRng_ ^= shakeRng_ >> 17;
-    shakeRng_ ^= shakeRng_ << 5;
-    return static_cast<float>(shakeRng_ >> 8) / 8388608.0f - 1;
 }
 
 Transform* VehicleCamera::pivot() const {
@@ -117,7 +107,8 @@ void VehicleCamera::ThirdPerson(float dt) {
         p->localRotation = quat(1, 0, 0, 0);
         if (useShake && speed > 120) {
             shake_ = Clamp01((speed - 120) / 150) * 0.03f;
-            p->localPosition = vec3(ShakeNoise() * shake_, ShakeNoise() * shake_, 0);
+            p->localPosition =
+                vec3(shakeRng_.Range(-1.0f, 1.0f) * shake_, shakeRng_.Range(-1.0f, 1.0f) * shake_, 0);
         }
     }
     if (Camera* cam = camera()) cam->fieldOfView = Lerp(TPSMinimumFOV, TPSMaximumFOV, speed / TPSFOVAtSpeed);

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/GameObject.h"
-
-#include <cstdint>
 
 namespace engine {
 class Camera;
@@ -59,11 +58,9 @@ private:
     void Mounted(engine::Transform* mount, float fov);
     void Orbit();
     MotorcycleController* controller() const;
-    // The shake's own random stream in [-1, 1], as particles have theirs: a cosmetic setting must
-    // not change the game's seeded sequence.
-    float ShakeNoise();
-
-    uint32_t shakeRng_ = 1;
+    // The shake's own random stream, as particles have theirs: a cosmetic setting must not change
+    // the game's seeded sequence.
+    engine::CosmeticRandom shakeRng_;
     float yaw_ = 0;
     float shake_ = 0;
     engine::vec3 velocity_{0};

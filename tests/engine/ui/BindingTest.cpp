@@ -13,8 +13,18 @@ using namespace uitest;
 
 namespace {
 
+// A component whose registered method takes two arguments, more than a binding passes.
+struct Scorer : Behaviour {
+    void AddPoints(int, int) {}
+    static void Describe(TypeInfo<Scorer>& t) { t.Method("AddPoints", &Scorer::AddPoints); }
+};
+
 class Bindings : public UiFixture {
 protected:
+    void RegisterTypes(TypeRegistry& r) override {
+        UiFixture::RegisterTypes(r);
+        r.Register<Scorer>("Scorer");
+    }
     void TearDown() override {
         std::filesystem::remove_all(scratch);
         UiFixture::TearDown();
@@ -26,7 +36,8 @@ protected:
             << R"({"objects": [{"name": "UI", "components": [{"type": "UIRoot"}],
             "children": [{"name": "Status", "components": [{"type": "Label"}]},
                          {"name": "Go", "components": [{"type": "Sprite"}, {"type": "Button", "onClick": [)"
-            << binding << "]}]}]}]}";
+            << binding << R"(]}]},
+                         {"name": "Score", "components": [{"type": "Scorer"}]}]}]})";
         Resources::Clear();
         Resources::SetRoot(scratch);
         std::vector<GameObject*> roots;
@@ -56,6 +67,8 @@ TEST_F(Bindings, BadBindingsAreContentErrorsAtTheirPointer) {
         {R"({"target": "/UI/Go:Button", "method": "Click", "arg": 3})",
          "/onClick/0/arg: \"Click\" takes no argument"},
         {R"({"method": "SetText"})", "/onClick/0: a binding needs a \"target\""},
+        {R"({"target": "/UI/Score", "method": "AddPoints", "arg": 1})",
+         "/onClick/0: \"AddPoints\" takes 2 arguments; a binding passes one"},
         {R"({"target": "/UI/Status", "method": "SetText", "when": 1})", "/onClick/0/when: unknown key"},
     };
     for (const Case& c : cases) {

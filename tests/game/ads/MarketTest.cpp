@@ -182,6 +182,16 @@ TEST_F(MarketTest, WalletAdditionsSaturate) {
     EXPECT_EQ(keys::Cash.Get(), std::numeric_limits<int32_t>::max());
 }
 
+// The cool-down as the game starts with it, read before main, so before any fixture or timer set it.
+const float coolDownAtStart = RewardedAdTimer::value;
+
+TEST(RewardedAdTimerAtStart, IsReadySoARewardBeforeAnyTimerHasStartedIsNotWithheld) {
+    const float kept = RewardedAdTimer::value;
+    RewardedAdTimer::value = coolDownAtStart;
+    EXPECT_TRUE(RewardedAdTimer::Ready()) << "the reward handlers pay only when the cool-down is ready";
+    RewardedAdTimer::value = kept;
+}
+
 TEST_F(MarketTest, TheRewardedVideoCoolDownStartsReadyAndTakesAHundredSecondsOfGameTime) {
     LoadScene("Elsewhere");
     GameObject* g = GameObject::Create("VideoButton");
