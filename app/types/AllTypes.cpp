@@ -13,6 +13,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "game/garage/GarageTypes.h"
 #include "game/props/PropsTypes.h"
 #include "game/state/StateConsoleHooks.h"
 #include "game/state/StateTypes.h"
@@ -35,6 +36,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     game::RegisterStateTypes(registry);
     game::RegisterVehicleTypes(registry);
     game::RegisterPropsTypes(registry);
+    game::RegisterGarageTypes(registry);
 }
 
 // The console commands of the modules below the console are theirs to answer but the app's to install
