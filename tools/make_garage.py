@@ -105,8 +105,10 @@ def corner(name, rx, ry, children, active=True, comps=None):
     return node(name, None, [w] + (comps or []), children, active=active)
 
 
-def fullscreen(name, color, depth, comps=None, children=None, active=True, block=False):
-    s = sprite(0, 0, color, depth, shape="Rectangle")
+def fullscreen(name, color, depth, comps=None, children=None, active=True, block=False, drawn=True):
+    # An undrawn press area is a bare widget: it takes touches and costs no fill.
+    s = sprite(0, 0, color, depth, shape="Rectangle") if drawn else {"type": "Widget", "width": 0, "height": 0,
+                                                                     "depth": depth}
     s.update(screen_anchors())
     c = [s] + ([{"type": "ClickArea"}] if block else []) + (comps or [])
     return node(name, None, c, children, active=active)
@@ -211,14 +213,11 @@ def showroom():
         room,
         cylinder("StandBase", [sx, 0.04, sz], [2.8, 0.04, 2.8], "Stand"),
         cylinder("StandTop", [sx, 0.082, sz], [2.6, 0.005, 2.6], "StandTop"),
-        box("StandCollider", [sx, 0.04, sz], [2.4, 0.08, 2.4], "StandTop", collider=True),
+        node("StandCollider", [sx, 0.04, sz], [{"type": "BoxCollider", "size": [1.8, 0.08, 1.8]}]),
         # Lights that make the paint read: a warm key, a cool fill, a rim from behind, the ceiling.
-        spot("KeyLight", [sx + 3.2, 4.2, sz + 3.0], [42, -135, 0], [1.0, 0.93, 0.84, 1], 3.0, 14, 60),
+        spot("KeyLight", [sx + 3.2, 4.2, sz + 3.0], [42, -135, 0], [1.0, 0.93, 0.84, 1], 3.4, 14, 60),
         spot("FillLight", [sx - 3.6, 3.2, sz + 2.6], [35, 125, 0], [0.70, 0.80, 1.0, 1], 1.4, 14, 70),
         spot("RimLight", [sx - 1.5, 3.8, sz - 4.0], [40, 20, 0], [1.0, 0.75, 0.45, 1], 2.4, 12, 55),
-        spot("TopLight", [sx, 5.6, sz], [90, 0, 0], [1, 1, 1, 1], 1.8, 9, 70),
-        point("StandBounce", [sx, 0.5, sz + 2.4], [1.0, 0.66, 0.30, 1], 0.5, 4),
-        point("RoomLight", [sx - 3.0, 4.5, sz - 3.0], [0.85, 0.90, 1.0, 1], 0.6, 10),
         node("CarPosition", [sx, 0.08, sz], rot=[0, 90, 0]),
     ]
 
@@ -330,8 +329,8 @@ def right_card():
 
 def arrow(name, x, right):
     return node(name, [x, 0], [
-        sprite(64, 64, [0.06, 0.07, 0.09, 0.80], 2, shape="Circle"), {"type": "ClickArea"},
-        {"type": "Button", "disabledColor": [0.35, 0.35, 0.38, 0.35]},
+        sprite(64, 64, [0.18, 0.19, 0.24, 0.95], 2, shape="Circle"), {"type": "ClickArea"},
+        {"type": "Button", "disabledColor": [0.08, 0.08, 0.1, 0.3]},
         {"type": "CarShopArrowsButton", "mg": G, "right": right, "left": not right},
     ], [node("Glyph", [2 if right else -2, 0], [sprite(24, 26, INK, 3, shape="Triangle")],
              rot=[0, 0, -90 if right else 90])])
@@ -353,7 +352,6 @@ def select_car():
             text("CarCount", "1 / 6", 15, 200, 20, (0, -140), align="Center", color=MUTED, spacingX=2)]),
         corner("ArrowsCorner", 0.5, 0.5, [node("Arrows", None, None, [
             arrow("LeftArrow", -560, False), arrow("RightArrow", 560, True)])]),
-        performance_bars(),
         right_card(),
         corner("RowCorner", 0.5, 0, [node("Row", [0, 52], None, [row])]),
     ])
@@ -373,11 +371,11 @@ def upgrade_panel():
             node("Fill", [-10, 0], [sprite(44, 44, ACCENT, 3, shape="Ring", thickness=5, fillType="Radial360",
                                           fillAmount=0)]),
             text("Level", "0", 16, 40, 22, (-10, 0), align="Center", depth=4),
-            node("PriceIcon", [52, 0], [label("$", 18, 20, 24, 3, "Center", CASH)]),
-            text("Price", "0", 19, 92, 24, (108, 0), align="Right"),
-            button("Button", [192, 0], 72, 38, "BUY", [call(method)], color=GREEN,
+            node("PriceIcon", [40, 0], [label("$", 18, 20, 24, 3, "Center", CASH)]),
+            text("Price", "0", 19, 92, 24, (96, 0), align="Right"),
+            button("Button", [182, 0], 72, 38, "BUY", [call(method)], color=GREEN,
                    text_color=[0.03, 0.1, 0.05, 1], size=17),
-            node("Max", [192, 0], [sprite(72, 38, GOLD, 2, radius=10)], [
+            node("Max", [182, 0], [sprite(72, 38, GOLD, 2, radius=10)], [
                 text("Text", "MAX", 17, 60, 26, align="Center", color=[0.2, 0.12, 0.0, 1], depth=3)],
                  active=False),
         ]))
@@ -409,8 +407,8 @@ def settings_panel():
             text("Heading", "SETTINGS", 26, 600, 32, (0, 112), align="Center", spacingX=3),
             options("Controls", 34, "CONTROLS", ["ARROWS", "WHEEL", "TILT"]),
             options("Graphics", -30, "GRAPHICS", ["LOW", "MEDIUM", "HIGH"]),
-            text("Hint", "ESC OR BACK TO RETURN", 14, 600, 20, (0, -112), align="Center", color=MUTED,
-                 spacingX=2),
+            button("DoneButton", [0, -100], 170, 48, "DONE", [call("BackButton")], color=GREY, text_color=INK,
+                   size=20),
         ])], active=False)
 
 
@@ -480,24 +478,25 @@ def message_panels():
 def look_menu():
     back = button("LookBackButton", [92, 44], 150, 48, "\u25c0  BACK", [call("BackButton")], color=GREY,
                   text_color=INK, size=18)
-    press = fullscreen("CameraAround", [0, 0, 0, 0], -50, comps=[
+    press = fullscreen("CameraAround", [0, 0, 0, 0], -50, drawn=False, comps=[
         {"type": "ClickArea"}, {"type": "CameraRotateButton", "pivot": "/CameraCenter/CameraRotatePivot"}])
     return node("Look", None, None, [
         press,
         corner("LookCorner", 0, 0, [back]),
-        corner("HintCorner", 0.5, 0, [text("Hint", "DRAG TO TURN  \u00b7  WHEEL TO ZOOM  \u00b7  ESC TO RETURN", 15,
-                                           700, 22, (0, 44), align="Center", color=MUTED, spacingX=2)]),
+        corner("HintCorner", 0.5, 0, [node("Hint", [0, 44], [sprite(640, 40, [0.05, 0.06, 0.08, 0.8], 1, radius=20)], [
+            text("Text", "DRAG TO TURN  \u00b7  WHEEL TO ZOOM  \u00b7  ESC TO RETURN", 15, 620, 22, align="Center",
+                 color=INK, spacingX=2)])]),
     ], active=False)
 
 
 def interface():
     frozen = {"type": "UITexture", "width": 0, "height": 0, "depth": -100}
     frozen.update(screen_anchors())
-    orbit_area = fullscreen("CameraRotateButton", [0, 0, 0, 0], -50, comps=[
+    orbit_area = fullscreen("CameraRotateButton", [0, 0, 0, 0], -50, drawn=False, comps=[
         {"type": "ClickArea"}, {"type": "CameraRotateButton", "pivot": "/CameraCenter/CameraRotatePivot"}])
     main_buttons = node("MainButtons", None, [{"type": "Widget", "width": 0, "height": 0},
                                               alpha_tween(1, 0, 0.4)], [
-        node("MainButtonsPivot", None, None, [select_car()])])
+        node("MainButtonsPivot", None, None, [select_car(), performance_bars()])])
     back = corner("BackCorner", 0, 0, [button("BackButton", [92, 44], 150, 48, "\u25c0  BACK", [call("BackButton")],
                                               color=GREY, text_color=INK, size=18)], active=False)
     fade_start = fullscreen("FadeStart", [0, 0, 0, 1], 90,
@@ -532,7 +531,7 @@ def purchased_parts():
 def manager_fields():
     S = SELECT
     RC = S + "/RightCard"
-    PB = S + "/PerformanceBarsCorner/PerformanceBars"
+    PB = "/UI Root/Main/MainButtons/MainButtonsPivot/PerformanceBarsCorner/PerformanceBars"
     LC = RC + "/Locked/CardCorner/Card"
     DC = RC + "/Dashboard/CardCorner/Card"
     UP = "/UI Root/Upgrade/UpgradeCorner/UpgradePanel/Rows"
@@ -549,6 +548,7 @@ def manager_fields():
         "cameraRotateButton": "/UI Root/Main/CameraRotateButton",
         "cameraAroundButton": "/UI Root/Look/CameraAround",
         "carPosition": "/CarPosition",
+        "lookModeOffset": [0, -0.3, 0.9],
         "directionalLight": "/Sun:Light",
         "carNames": [row[1].upper() for row in BIKES],
         "rightArrowCars": S + "/ArrowsCorner/Arrows/RightArrow:Button",
@@ -628,6 +628,7 @@ def manager_fields():
             "/UI Root/Message/Pivot/OkButton:Button",
             "/UI Root/AskForEnying/Pivot/LaterButton:Button",
             "/UI Root/NewCareerCreated/Pivot/OkButton:Button",
+            "/UI Root/Settings/Pivot/DoneButton:Button",
             "/UI Root/Main/BackCorner/BackButton:Button",
             "/UI Root/Look/LookCorner/LookBackButton:Button",
         ],

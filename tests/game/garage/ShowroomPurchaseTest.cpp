@@ -117,10 +117,13 @@ TEST_F(Showroom, PurchasesAtTheLimitOfTheWallet) {
             EXPECT_EQ(gm()->topSpeedLabel->text, "0");
             EXPECT_EQ(keys::CurrentRimID(c.id).Get(), gm()->RecordOf(gm()->currentCarNumber)->stockRimID);
             gm()->ClosePurchased();
-            // Owned now: nothing more to buy.
+            // Owned now: nothing more to buy, however full the wallet.
+            keys::Cash.Set(1000000);
+            keys::Diamond.Set(1000);
             gm()->BuyCar();
             EXPECT_FALSE(gm()->confirmationOpen());
-            EXPECT_EQ(keys::Cash.Get(), c.cashAfter);
+            EXPECT_EQ(keys::Cash.Get(), 1000000);
+            EXPECT_EQ(keys::Diamond.Get(), 1000);
         }
     }
 }
