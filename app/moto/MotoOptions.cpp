@@ -31,7 +31,7 @@ std::string UsageText() {
            "  --script FILE|-     run console commands from FILE (- for standard input), one JSON answer\n"
            "                      per command on standard output; logs go to standard error\n"
            "  --strict            stop at the first failed command, with exit code 1\n"
-           "  --scene NAME        the scene to start in (default Sandbox headless, RenderDemo windowed)\n"
+           "  --scene NAME        the scene to start in (default Sandbox headless, MainGarage windowed)\n"
            "  --width N           window width in pixels (default 1280)\n"
            "  --height N          window height in pixels (default 720)\n"
            "  --fullscreen        start in full screen (F11 toggles it)\n"

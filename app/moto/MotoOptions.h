@@ -16,7 +16,7 @@ struct MotoOptions {
     uint32_t seed = 1;
     bool strict = false;
     std::string scene = "Sandbox";
-    bool sceneGiven = false; // windowed runs start in the demo scene unless --scene names one
+    bool sceneGiven = false; // windowed runs start in the garage unless --scene names one
     // The window (ignored headless).
     int width = 1280;
     int height = 720;

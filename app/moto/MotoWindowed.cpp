@@ -1,5 +1,5 @@
 // The windowed game: the desktop (window, OpenGL, devices, sound) around the same frame loop, the wall
-// clock instead of the fixed frame time, and the demo scene until the garage exists.
+// clock instead of the fixed frame time, and the garage as the first scene.
 #include "app/moto/MotoApp.h"
 
 #include "app/desktop/Desktop.h"
@@ -30,7 +30,7 @@ bool MotoApp::OpenWindow() {
         return false;
     }
     FrameLoop::SetClock(std::make_unique<SteadyClock>());
-    if (!options_.sceneGiven) options_.scene = "RenderDemo";
+    if (!options_.sceneGiven) options_.scene = "MainGarage";
     return true;
 }
 

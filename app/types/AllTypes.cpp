@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdsTypes.h"
+#include "game/garage/GarageTypes.h"
 #include "game/props/PropsTypes.h"
 #include "game/state/StateConsoleHooks.h"
 #include "game/state/StateTypes.h"
@@ -44,6 +45,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     kits::RegisterAdNetTypes(registry);
     game::RegisterAdsTypes(registry);
     moto::RegisterAdsDemoTypes(registry);
+    game::RegisterGarageTypes(registry);
 }
 
 // The console commands of the modules below the console are theirs to answer but the app's to install

@@ -1,0 +1,117 @@
+// The garage windowed with Mesa's software OpenGL under Xvfb at 1280 x 720: how long a cold process takes
+// from its start to the garage's first drawn frame, and frames per second in the showroom (with the
+// orbit turning) and on the test track in the same run. Budgets: load under 300 ms, 60 frames per second.
+#include "app/desktop/Desktop.h"
+#include "app/types/AllTypes.h"
+#include "app/types/GameControls.h"
+#include "engine/console/Console.h"
+#include "engine/content/Resources.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/os/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Graphics.h"
+#include "game/garage/CameraRotateAroundObject.h"
+#include "game/garage/MainGarageManager.h"
+#include "game/state/TheManager.h"
+#include "game/vehicle/VehicleController.h"
+#include "tests/app/desktop/XvfbDisplay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+using WallClock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(WallClock::time_point from) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - from).count();
+}
+
+double FramesPerSecond(double seconds) {
+    auto start = WallClock::now();
+    int frames = 0;
+    while (std::chrono::duration<double>(WallClock::now() - start).count() < seconds) {
+        FrameLoop::RunFrame();
+        ++frames;
+    }
+    return frames / std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+} // namespace
+
+int main() {
+    Log::SetLevel(LogLevel::Warning);
+    rendertest::XvfbDisplay display;
+    std::string error;
+    if (!display.Start(1280, 720, error)) {
+        std::fprintf(stderr, "bench_garage: %s\n", error.c_str());
+        return 1;
+    }
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    // From here on is what a player's start costs: window, types, content, the garage, its first frame.
+    const auto start = WallClock::now();
+    FrameLoop::SetClock(std::make_unique<FixedStepClock>(1.0 / 60.0));
+    WindowOptions options;
+    options.vsync = false;
+    auto desktop = Desktop::Open(options, error);
+    if (!desktop) {
+        std::fprintf(stderr, "bench_garage: %s\n", error.c_str());
+        return 1;
+    }
+    Application::targetFrameRate = 0;
+    app::RegisterAllTypes(TypeRegistry::Global());
+    app::InstallAllModules();
+    Resources::SetRoot(MOTO_CONTENT_DIR);
+    Prefs::OpenMemory();
+    if (std::string why; !app::LoadGameControls(why)) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    }
+    const double windowMs = Ms(start);
+    const auto loadStart = WallClock::now();
+    if (!Console::LoadSceneAndStart("MainGarage", error)) {
+        std::fprintf(stderr, "bench_garage: cannot load MainGarage: %s\n", error.c_str());
+        return 1;
+    }
+    FrameLoop::RunFrame(); // the first drawn frame
+    const double loadMs = Ms(loadStart);
+    const double coldMs = Ms(start);
+    std::printf("MainGarage from a cold process to its first drawn frame: %.0f ms (window and types %.0f ms, "
+                "scene and first frame %.0f ms; budget: under 300)\n",
+                coldMs, windowMs, loadMs);
+
+    FrameLoop::RunFrames(60); // the opening fades end
+    auto* orbit = game::MainGarageManager::Instance
+                      ? game::MainGarageManager::Instance->cameraRotateAround.get()
+                      : nullptr;
+    if (orbit) { // turn the view slowly, as a player looking around would
+        orbit->reset = false;
+        orbit->xStarted = 0;
+        orbit->xCurrent = 0.8f;
+    }
+    const double garageFps = FramesPerSecond(8);
+    RenderStats stats = Graphics::backend().stats();
+    std::printf(
+        "MainGarage showroom, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second (%d draw "
+        "calls, %d triangles a frame; budget: at least 60)\n",
+        garageFps, stats.drawCalls, stats.triangles);
+
+    double trackFps = 0;
+    if (Console::LoadSceneAndStart("TestTrack", error)) {
+        if (auto* bike = game::TheManager::vehicleController.get()) bike->gasInput = 1;
+        FrameLoop::RunFrames(30);
+        trackFps = FramesPerSecond(8);
+        std::printf("TestTrack ride, same conditions: %.1f frames per second\n", trackFps);
+    }
+    Scene::ResetAll();
+    desktop.reset();
+    Prefs::Close();
+    if (coldMs >= 300 || garageFps < 60) std::printf("outside the garage's budget\n");
+    return 0;
+}

@@ -1,0 +1,312 @@
+// The garage scene's controller: start-up and the first run, the menu states and the back walk, the
+// showroom and purchase, the performance upgrades, the camera moves, overlays, messages and the
+// desktop controls. One class, implemented by concern in MainGarageManager_*.cpp; a new menu adds a
+// file of its own and its fields below.
+#pragma once
+
+#include "game/ads/AdsTypes.h"
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+template <class T> class TypeInfo;
+class AudioClip;
+class AudioSource;
+class Blur;
+class Button;
+class Camera;
+class Label;
+class Light;
+class Projector;
+class RenderTexture;
+class Sprite;
+class UITexture;
+} // namespace engine
+
+namespace game {
+
+class CameraRotateAroundObject;
+class CarKeeper;
+class PartKeeperSimple;
+class StockCarProperties;
+
+// The customisation being edited, read when a change is confirmed.
+enum class CustomizeType : int32_t {
+    RIMS = 0,
+    TUNING_STANCE = 1,
+    PLAIN_VINYLS = 2,
+    FULL_BODY_PAINT = 3,
+    RIMS_PAINT = 4,
+    CALIPER_PAINT = 5,
+    HOOD_PAINT = 6,
+    ROOF_PAINT = 7,
+    INTERIOR_PAINT = 8,
+    SPOILER_PAINT = 9,
+    FULL_BODY_METAL = 10,
+    RIMS_METAL = 11,
+    HOOD_METAL = 12,
+    ROOF_METAL = 13,
+    SPOILER_METAL = 14,
+    CALIPER_METAL = 15,
+    LEDS = 16,
+    WINDOW_TINT = 17,
+    COLORFUL_VINYLS = 18,
+    CAMOUFLAGE_VINYLS = 19,
+};
+
+class MainGarageManager : public engine::Behaviour {
+public:
+    using GO = engine::Ref<engine::GameObject>;
+    using LabelRef = engine::Ref<engine::Label>;
+    using ButtonRef = engine::Ref<engine::Button>;
+
+    static inline engine::Ref<MainGarageManager> Instance;
+    static inline bool hourSet = false; // survives scene loads: only the first garage of a run shows noon
+
+    // --- Menu state.
+    std::string currentMenu = "Garage"; // Garage, Upgrade, Visual, Parts, Maps, Drive, LookCar
+    std::string currentCustomizationMenu = "Main";
+    std::string currentAltMenu; // "SettingsMenu" while the settings overlay is open
+    std::string currentTuningType = "Visual";
+    CustomizeType currentCustomizationName = CustomizeType::RIMS;
+    int32_t currentCustomizationPrice = 0;
+
+    // --- Camera rig.
+    GO cameraCenter, myCamera, cameraRotatePivot, cameraAnimPivot, screenRatioPivot;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<CameraRotateAroundObject> cameraRotateAround;
+    GO cameraRotateButton, cameraAroundButton;
+    float cameraStartZ = 0;
+    engine::vec3 startedCameraCenterPos{0, 0, 0};
+    float touchDelta = 0;
+    // Desktop zoom (wheel, + and -): a target for the camera's local z inside the pinch's range.
+    float zoomStep = 0.35f;
+    float minZoomZ = -6.66f, maxZoomZ = -3.66f;
+
+    // --- Showroom (MainGarageManager_Showroom.cpp).
+    GO carPosition; // the stand
+    std::vector<GO> cars;
+    int32_t currentCarNumber = 0;
+    int32_t currentDirection = 1;
+    int32_t currentPrice = 0;
+    bool garageLoaded = false;
+    engine::Ref<StockCarProperties> scp;
+    std::string currentCarID;
+    engine::Ref<CarKeeper> carKeeper;
+    engine::Ref<PartKeeperSimple> currentPartKeeper;
+    GO partsPivot;
+    engine::Ref<engine::Projector> carLedProjector;
+    ButtonRef rightArrowCars, leftArrowCars;
+    GO carLockedParent, carDashboardParent, customizationButtonsParent;
+    ButtonRef openMapsButton;
+    GO cashPriceParent, diamondPriceParent;
+    LabelRef cashPriceLabel, diamondPriceLabel, carNameLabel, carCountLabel;
+    std::vector<std::string> carNames; // shown names, in catalogue order
+    LabelRef totalDistanceLabel, topSpeedLabel, bestJumpLabel;
+    GO performanceBarsParent, torqueBarPivot, handlingBarPivot, offroadBarPivot;
+
+    // --- Purchase (MainGarageManager_Purchase.cpp). The confirmation is modal: what it showed is kept
+    // until yes or no, and yes buys exactly that.
+    GO buyConfirmationParent, buyConfirmationPivot;
+    GO diamondPriceConfirmationParent, cashPriceConfirmationParent;
+    LabelRef diamondConfirmPriceLabel, diamondConfirmBankLabel, buyPriceLabel, buyBankLabel;
+    GO purchasedCarParent, purchasedCarPivot, purchasedBackground, purchasedCarVortex;
+    std::shared_ptr<engine::AudioClip> carPurchasedClip;
+    int32_t pendingCarNumber = -1; // the vehicle the open confirmation offers, or -1
+    int32_t pendingPrice = 0;
+    bool pendingDiamonds = false;
+
+    // --- Upgrades (MainGarageManager_Upgrades.cpp): one row per category.
+    int32_t enginePriceUnit = 500, turboPriceUnit = 300, tiresPriceUnit = 350, transmissionPriceUnit = 400,
+            chassisPriceUnit = 350, suspensionPriceUnit = 300;
+    int32_t engineMaxLevel = 20, turboMaxLevel = 20, tiresMaxLevel = 20, transmissionMaxLevel = 20,
+            chassisMaxLevel = 20, suspensionMaxLevel = 20;
+    LabelRef engineLevelLabel, enginePriceLabel, turboLevelLabel, turboPriceLabel, tiresLevelLabel,
+        tiresPriceLabel, transmissionLevelLabel, transmissionPriceLabel, chassisLevelLabel, chassisPriceLabel,
+        suspensionLevelLabel, suspensionPriceLabel;
+    engine::Ref<engine::Sprite> engineFillCircle, turboFillCircle, tiresFillCircle, transmissionFillCircle,
+        chassisFillCircle, suspensionFillCircle;
+    GO engineMaxObject, turboMaxObject, tiresMaxObject, transmissionMaxObject, chassisMaxObject,
+        suspensionMaxObject;
+    GO engineButton, turboButton, tiresButton, transmissionButton, chassisButton, suspensionButton;
+    GO upgradeParent, upgradeEffectParent, upgradeEffectArrow;
+    std::vector<std::shared_ptr<engine::AudioClip>> installPartClips;
+    std::shared_ptr<engine::AudioClip> upgradeClip;
+
+    // --- Panels and the main menu.
+    GO mainMenuParent, selectCarParent, carsMenuParent, topLeftButtonsParent, backButtonObject;
+    GO mainButtonsParent, mainButtonsPivot, lookMenuParent;
+    engine::vec3 lookModeOffset{0, 0.1f, -4.5f}; // where look mode moves cameraAnimPivot
+    GO settingsParent, mapsMenuParent, driveParent;
+    ButtonRef rightArrow, leftArrow, settingsButton, openMarketButton;
+    LabelRef titleLabel, titleDescriptionLabel, cashLabel, diamondLabel;
+    std::vector<LabelRef> KMLabels, KMHLabels, mapKMLabels;
+    engine::Ref<engine::Light> directionalLight;
+    GO fadeStart, fadeLoading;
+    GO youtubeButtonParent, instagramButtonParent;
+    GO askForEnyingParent, askForEnyingPivot; // the rating prompt of the fifth opening
+    engine::Color activeButtonColor{0.96f, 0.62f, 0.12f, 1}, deactiveButtonColor{0.22f, 0.24f, 0.3f, 1};
+    std::vector<engine::Ref<engine::Sprite>> controllerTypeButtons, graphicsLevelButtons;
+    float mileMultiplier = 1;
+    int32_t dotDistance = 80;
+
+    // --- Backdrop (MainGarageManager_Overlays.cpp).
+    engine::Ref<engine::Blur> blurEffect;
+    std::shared_ptr<engine::RenderTexture> renderTexture;
+    engine::Ref<engine::UITexture> renderedTextureObject;
+    engine::RoutineHandle freezeCo;
+    bool freezeRunning = false;
+    GO uiRootObject;
+
+    // --- Messages and notices.
+    GO messageParent, messagePivot, mainWarningParent;
+    LabelRef messageLabel, mainWarningLabel;
+    GO newCareerCreatedParent, careerWillBeSavedParent;
+
+    // --- Sound.
+    engine::Ref<engine::AudioSource> effectAudioSource, clickAudioSource, backgroundMusicSource;
+    std::shared_ptr<engine::AudioClip> introClip, loopClip;
+
+    // --- Fields of the customisation menus that the back walk leaves (their menus build on these).
+    GO paintedSprite, paintButtonsPivot, visualButtonsPivot, metalButtonsPivot, colorSetterParent,
+        installButton, customizationCostParent, softnessSlider, selectorDotsParent, metalSelectorParent,
+        tintSlider, rimSizeSetterParent, tuningStanceParent, visualParent, partsParent;
+    std::vector<GO> allVisualButtons, allPaintButtons, allMetalButtons, selectorDots;
+    bool rimEditing = false;
+    // Preview wheels the wheel menu makes; the back walk destroys these and nothing else.
+    std::vector<GO> tires, showingRims, tiresFL, tiresFR, tiresRL, tiresRR, showingRimsFL, showingRimsFR,
+        showingRimsRL, showingRimsRR;
+
+    // --- Desktop controls: what Esc closes, in order, when it is on screen (MainGarageManager_Keys.cpp).
+    std::vector<ButtonRef> escapeButtons;
+
+    // --- Start-up and back (MainGarageManager_Start.cpp, MainGarageManager_Back.cpp).
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void SetFirstTimeSettings();
+    void SetCarPrefs();
+    void BackButton();
+    void OpenFirstMenu();
+    void LookButton();
+    void SetActiveAllButtons(bool active);
+    void SetGraphicsQuality();
+    void UseKM();
+    void UseMile();
+
+    // --- Overlays, labels and messages (MainGarageManager_Overlays.cpp).
+    void OpenSettings();
+    void OpenMarket();
+    // Opens the market panel when there is one; false when there is none to open.
+    bool OpenMarketPanel();
+    bool marketOpen() const;
+    void CloseMarket();
+    // The market's free-cash video has ended: a finished one pays and starts the next hour.
+    void HandleShowResultFreeCash(Result result);
+    void DisableBlur();
+    void UpdateMainLabels();
+    void UpdateKMLabels();
+    void OpenMessage(std::string message);
+    void CloseMessage();
+    void DisableMessage();
+    void MainWarning(std::string warningMessage);
+    void CloseMainWarning();
+    void CloseCareerCreatedParent();
+    void DisableCareerCreatedParent();
+    void CareerLoadedContinue();
+    void CareerWillBeSaved();
+    void DisableEnyingAsk();
+    void StartTitleChange(std::string text, std::string text2);
+    // The saved look of every part of the vehicle on show that has a saved key.
+    void RestoreSavedLook();
+
+    // --- Showroom (MainGarageManager_Showroom.cpp).
+    void InstantiateCars();
+    void UpdateShowingCar(bool externalCarNumber, int32_t externalCarID);
+    void StepCars(int32_t direction); // what an arrow does
+    void ShowCar(int32_t index);      // jumps to a showroom position
+    void SetActiveArrows();
+    void OpenCars();
+    int32_t getIDToCar(std::string name) const;
+    void UpdateCarValues();
+    void UpdatePerformanceBars();
+    void UpdateMaterials();
+    void UpdateCarLeds();
+    // Owned or included: what every operation that makes a vehicle current asks first.
+    bool IsCarOwned(int32_t index) const;
+    bool IsShownCarOwned() const { return IsCarOwned(currentCarNumber); }
+    StockCarProperties* RecordOf(int32_t index) const;
+
+    // --- Purchase (MainGarageManager_Purchase.cpp).
+    void BuyCar();
+    void CarBuy();
+    void NotEnoughCash();
+    void ConfirmYes();
+    void BuyNo();
+    void BuyCarYes();
+    void ClosePurchased();
+    bool confirmationOpen() const;
+    bool purchasedPanelOpen() const;
+    // A panel that takes the keys for itself is on screen (confirmation, message, market, settings).
+    bool modalOpen() const;
+
+    // --- Upgrades (MainGarageManager_Upgrades.cpp).
+    void OpenUpgrade();
+    void UpgradeEngine();
+    void UpgradeTurbo();
+    void UpgradeTires();
+    void UpgradeTransmission();
+    void UpgradeChassis();
+    void UpgradeSuspension();
+    void UpgradePerformanceVisual(engine::Transform* pos);
+    void DisableUpgradeVisual();
+    int32_t UpgradePrice(int32_t unit, int32_t level) const;
+
+    // --- Camera (MainGarageManager_Camera.cpp).
+    void TweenCamera(float cameraCenterRotationY, float cameraObjectPositionZ, float cameraObjectPositionY,
+                     float cameraObjectPositionX, float cameraCenterRotationX);
+    void ZoomBy(float steps); // the wheel and + / -: towards the view (positive) or away
+    void ResetOrbit();        // freezes the orbit and turns its pivot back to rest
+
+    static void Describe(engine::TypeInfo<MainGarageManager>& t);
+
+private:
+    // One category of the upgrade menu: its level key, shared level, unit and widgets.
+    struct Category;
+    Category CategoryOf(int which);
+    void BuyUpgrade(int which);
+    void RefreshUpgradeRow(const Category& c);
+    void ShowCarOnStand(int32_t index);
+    void SetCarPrefsFor(const std::string& id, const StockCarProperties& record);
+    void ApplyUnit(float multiplier, const char* saved, const char* distance, const char* speed,
+                   const char* speedLabel);
+    void ShowDashboard(const std::string& id);
+    void BeginBackdrop(float blur);
+    void HandleDesktopKeys();
+    void PinchZoom();
+    void ReturnCamera();
+    void BackFromVisual();
+    void BackToGarage(bool fromVisual);
+    void DestroyPreviewWheels();
+    engine::Routine FreezeFrame();
+    engine::Routine ChangeTitle(std::string text, std::string text2);
+    engine::Routine PlayLoop();
+    engine::Routine KeepCarSamePlace();
+    engine::Routine CareerWillBeSavedRoutine();
+
+    bool zooming_ = false;
+    float zoomTarget_ = 0;
+    float mainButtonsRestY_ = 0;
+};
+
+} // namespace game
