@@ -125,12 +125,13 @@ def sound(name, clip, loop, play_on_awake, volume):
 def nitrous_light(style):
     """A blue flame out of the exhaust and its light on the road behind; hidden until a boost runs."""
     tip, d = EXHAUST[style]
+    d = [v * 1.4 for v in d]  # the flame reaches a little past the exhaust's own length
     length = math.sqrt(sum(v * v for v in d))
     rot, _ = look([0, 0, 0], d)
     mid = [tip[i] + d[i] / 2 for i in range(3)]
     # The cone's apex is its +Y (1 long); turned onto +Z, then along the exhaust.
     flame = node("Flame", mid, rot, children=[
-        part("FlameMesh", "cone", M["NitrousFlame"], [0, 0, 0], [0.09, length, 0.09], [90, 0, 0], shadows=False)])
+        part("FlameMesh", "cone", M["NitrousFlame"], [0, 0, 0], [0.12, length, 0.12], [90, 0, 0], shadows=False)])
     glow = node("Glow", [tip[0] + d[0], tip[1] + d[1] + 0.2, tip[2] + d[2]], comps=[
         {"type": "Light", "lightType": "Point", "color": [0.35, 0.55, 1, 1], "intensity": 2.2, "range": 5}])
     return node("NitrousLight", active=False, children=[flame, glow])
