@@ -15,7 +15,7 @@ CALIPER = "CarMaterials/caliper"
 RIM = "CarMaterials/rim"
 M = {k: "Materials/Bike/" + k for k in
      ["Frame", "Engine", "Chrome", "Tyre", "Seat", "Suit", "SuitAccent", "Helmet", "Visor", "Headlamp",
-      "Indicator", "Dash", "Needle", "Rubber", "BlobShadow"]}
+      "Indicator", "Dash", "Needle", "Rubber", "BlobShadow", "GearLamp", "NitrousFlame"]}
 
 WHEEL_R = 0.32
 FRONT_Z, REAR_Z, AXLE_Y = 0.72, -0.72, WHEEL_R
@@ -48,6 +48,15 @@ def wheel(name, front):
              [0, 0, 90]),
     ] + spokes
     return node(name, [0, AXLE_Y, FRONT_Z if front else REAR_Z], children=children)
+
+
+# Where each style's exhaust ends and the direction it points (bike space), for the nitrous flame.
+EXHAUST = {
+    "naked": ([0.19, 0.5, -0.84], [0.02, 0.1, -0.42]),
+    "trail": ([0.14, 0.88, -0.87], [-0.01, 0.08, -0.36]),
+    "sport": ([0.2, 0.51, -0.64], [0.04, 0.18, -0.3]),
+    "hyper": ([0.2, 0.51, -0.64], [0.04, 0.18, -0.3]),
+}
 
 
 def rake_point(s, along, fwd=0.0):
@@ -105,6 +114,9 @@ def front_assembly(style, s):
                           [0.085, 0.01, 0.085]))
         needle = part("Needle", "box", M["Needle"], [0, 0, 0.018], [0.006, 0.004, 0.036], shadows=False)
         dials.append(node(name, [x, bar_y * 0.5 + 0.082, -0.02], children=[needle]))
+    # The gear lamp ahead of the dials: the controller tints it while a gear change runs.
+    dials.append(part("GearLamp", "sphere", M["GearLamp"], [0, bar_y * 0.5 + 0.08, 0.04], [0.026, 0.014, 0.026],
+                      shadows=False))
     children += dials
     # Head lamp on the fork of a naked or trail bike.
     if s["lampOnFork"]:

@@ -8,8 +8,10 @@ The table is the one place the bikes' catalogue values live; run this after chan
 what it writes. The bodies are built in bike_model.py, with the helpers of bike_geometry.py; this file
 adds the catalogue record, the wheels' physics, the tuning, the materials and the line-up scene.
 """
-from bike_geometry import node, part
-from bike_model import AXLE_Y, FRONT_Z, M, PAINT, REAR_Z, STYLES, WHEEL_R, parts_node, wheel
+import math
+
+from bike_geometry import look, node, part
+from bike_model import AXLE_Y, EXHAUST, FRONT_Z, M, PAINT, REAR_Z, STYLES, WHEEL_R, parts_node, wheel
 from content_writer import CONTENT, write_json
 
 # id, name, class level, price, diamonds?, torque, top speed, handling, gear delay, off-road, cross, colour,
@@ -110,6 +112,31 @@ def final_drive(row):
     return round(1.5 * drag_force * WHEEL_R / top_gear_torque, 3)
 
 
+# The gear lamp in gear, and while a change runs.
+GEAR_COLOUR, GEAR_SHIFTING_COLOUR = [0.3, 1, 0.45, 1], [1, 0.55, 0, 1]
+BLOW_OFF_CLIPS = ["Sounds/BlowOff1", "Sounds/BlowOff2", "Sounds/BlowOff3"]
+
+
+def sound(name, clip, loop, play_on_awake, volume):
+    return node(name, comps=[{"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": play_on_awake,
+                              "volume": volume}])
+
+
+def nitrous_light(style):
+    """A blue flame out of the exhaust and its light on the road behind; hidden until a boost runs."""
+    tip, d = EXHAUST[style]
+    d = [v * 1.4 for v in d]  # the flame reaches a little past the exhaust's own length
+    length = math.sqrt(sum(v * v for v in d))
+    rot, _ = look([0, 0, 0], d)
+    mid = [tip[i] + d[i] / 2 for i in range(3)]
+    # The cone's apex is its +Y (1 long); turned onto +Z, then along the exhaust.
+    flame = node("Flame", mid, rot, children=[
+        part("FlameMesh", "cone", M["NitrousFlame"], [0, 0, 0], [0.12, length, 0.12], [90, 0, 0], shadows=False)])
+    glow = node("Glow", [tip[0] + d[0], tip[1] + d[1] + 0.2, tip[2] + d[2]], comps=[
+        {"type": "Light", "lightType": "Point", "color": [0.35, 0.55, 1, 1], "intensity": 2.2, "range": 5}])
+    return node("NitrousLight", active=False, children=[flame, glow])
+
+
 def car_template(row):
     cid, name, style, mass = row[0], row[1], row[12], row[13]
     s = STYLES[style]
@@ -128,6 +155,12 @@ def car_template(row):
         "maxEngineSoundPitch": pitch[0],
         "finalDrive": final_drive(row),
         "gearRatios": GEARS,
+        "gearTriangle": body + "FrontAssembly/GearLamp",
+        "gearTriangleColor": GEAR_COLOUR, "gearTriangleShiftingColor": GEAR_SHIFTING_COLOUR,
+        "nitrousEffect": "NitrousLight",
+        "nosSound": "Sounds/NitrousStart:AudioSource", "nosLoopSound": "Sounds/NitrousLoop:AudioSource",
+        "turboSound": "Sounds/Turbo:AudioSource", "blowOffSound": "Sounds/BlowOff:AudioSource",
+        "blowOffClips": BLOW_OFF_CLIPS,
     }
     record = catalogue(row)
     # The factory tyres and rims the garage hides when it shows others: front and rear, two slots spare.
@@ -167,6 +200,13 @@ def car_template(row):
         node("ShadowProjector", [0, 1.6, 0], [90, 0, 0], comps=[{
             "type": "Projector", "material": M["BlobShadow"], "orthographic": True, "orthographicSize": 1.0,
             "aspectRatio": 0.42, "nearClipPlane": 0.1, "farClipPlane": 3, "ignoreLayers": 512}]),
+        nitrous_light(style),
+        node("Sounds", children=[
+            sound("NitrousStart", "Sounds/NitrousStart", False, False, 0.8),
+            sound("NitrousLoop", "Sounds/NitrousLoop", True, False, 0.45),
+            sound("Turbo", "Sounds/Turbo", True, True, 0),  # the controller sets its volume by the pressure
+            sound("BlowOff", BLOW_OFF_CLIPS[0], False, False, 0.7),
+        ]),
         node("HoodCamera", [0, 1.2, 0.35], active=False),
         node("InsideCamera", [0, s["seat"] + 0.6, -0.1], active=False, comps=[
             {"type": "Rigidbody", "mass": 1, "useGravity": False, "angularDrag": 5, "sleepThreshold": 0},
@@ -210,6 +250,9 @@ SHARED = {
     M["Indicator"]: {"asset": "Material", "shader": "Unlit", "color": [1, 0.55, 0.05, 1]},
     M["Dash"]: material(color=(0.02, 0.02, 0.02, 1), Glossiness=0.7),
     M["Needle"]: {"asset": "Material", "shader": "Unlit", "color": [1, 0.2, 0.1, 1]},
+    # White: the controller tints each bike's own copy with its gear colours.
+    M["GearLamp"]: {"asset": "Material", "shader": "Unlit", "color": [1, 1, 1, 1], "_Intensity": 1.3},
+    M["NitrousFlame"]: {"asset": "Material", "shader": "Unlit", "color": [0.45, 0.7, 1, 1], "_Intensity": 1.8},
     M["BlobShadow"]: {"asset": "Material", "shader": "Projector/Multiply", "color": [0.35, 0.35, 0.35, 1]},
     "Misc/SkidMat": {"asset": "Material", "shader": "Transparent", "color": [0, 0, 0, 1], "_Glossiness": 0},
     "Misc/SandDust": {"asset": "Material", "shader": "Particles/AlphaBlended", "color": [0.76, 0.66, 0.5, 0.55]},

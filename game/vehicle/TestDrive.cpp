@@ -1,5 +1,6 @@
-// TestDrive: the controls table to the controller's inputs, the camera switch, the reset and the brake
-// lights, each written only on a change of the controls; and the reset of a motorcycle that fell off.
+// TestDrive: the controls table to the controller's inputs, the gear controls, the camera switch, the
+// reset and the brake lights, each written only on a change of the controls; and the reset of a
+// motorcycle that fell off.
 #include "game/vehicle/TestDrive.h"
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,9 @@ void TestDrive::Start() {
     }
     TheManager::SetBrakeMaterial(TheManager::brakeLightsOnDefaultEmmision);
     SetHeadLights(false); // a day ride; the headlights control switches them
+    // The gearbox the player chose (automatic until they chose).
+    if (VehicleController* c = TheManager::vehicleController.get())
+        c->automaticGear = TheManager::currentGearShiftingType() != 1;
 }
 
 void TestDrive::SetHeadLights(bool on) {
@@ -63,7 +67,16 @@ void TestDrive::Update() {
     if ((brake > 0) != (oldBrake > 0)) {
         TheManager::SetBrakeMaterial(brake > 0 ? 1.0f : TheManager::brakeLightsOnDefaultEmmision);
         TheManager::SetActiveLensFlares(brake > 0);
+    } else if (brake > 0 && c->direction != lastDirection_) {
+        // Held at a stop the brake key selects reverse: the brake flares give way to the reversing ones.
+        TheManager::SetActiveLensFlares(true);
     }
+    lastDirection_ = c->direction;
+    // A gear control takes the gearbox into manual, where its shifts stay the rider's.
+    bool up = Input::GetActionDown("gearUp"), down = Input::GetActionDown("gearDown");
+    if (up || down) c->automaticGear = false;
+    if (up) c->GearUp();
+    if (down) c->GearDown();
     if (Input::GetActionDown("camera"))
         if (kits::VehicleCamera* rig = TheManager::vehicleCamera.get()) rig->ChangeCamera();
     if (Input::GetActionDown("reset")) ResetCar();

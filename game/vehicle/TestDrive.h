@@ -31,6 +31,7 @@ public:
 private:
     float steer_ = 0;
     float lastGas_ = 0, lastBrake_ = 0, lastSteer_ = 0, lastHandbrake_ = 0, lastBoost_ = 1;
+    int lastDirection_ = 1;
 };
 
 } // namespace game

@@ -86,17 +86,36 @@ void TheManager::CreateCarForMenu(Transform* partsPosition, bool getCar) {
 void TheManager::InstantiateVehicleCamera() {
     GameObject* rig = Spawn("ChaseCamera", vec3(0), nullptr);
     vehicleCamera = rig ? rig->GetComponent<kits::VehicleCamera>() : nullptr;
+    // The ride's normal field of view is the rig's own; a boost widens it from there and gives it back.
+    if (vehicleCamera) {
+        VehicleController::defMinFOV = vehicleCamera->TPSMinimumFOV;
+        VehicleController::defMaxFOV = vehicleCamera->TPSMaximumFOV;
+    }
 }
 
 void TheManager::InstantiateCarTemplate(Transform* start) {
     vec3 at = start ? start->position() : vec3(0);
-    GameObject* car = Spawn(CarCatalogue::TemplatePath(currentCarID), at, nullptr);
+    const std::string path = CarCatalogue::TemplatePath(currentCarID);
+    GameObject* car = Spawn(path, at, nullptr);
     carObject = car;
     if (!car) return;
     vehicleController = car->GetComponent<VehicleController>();
     carCollision = car->GetComponent<CarCollision>();
     carKeeper = car->GetComponent<CarKeeper>();
     currentPartKeeperSimple = car->GetComponent<PartKeeperSimple>();
+    if (!vehicleController || !carKeeper) {
+        // Everything after this point works on the two; without either there is no ride to build.
+        Log::Error("vehicle assembly: {} has no {}; the vehicle is skipped", path,
+                   vehicleController ? "CarKeeper" : "VehicleController");
+        car->SetActive(false);
+        Scene::Current().Destroy(car);
+        carObject = nullptr;
+        vehicleController = nullptr;
+        carCollision = nullptr;
+        carKeeper = nullptr;
+        currentPartKeeperSimple = nullptr;
+        return;
+    }
 
     if (vehicleCamera)
         if (Transform* c = car->transform()->Find("c")) vehicleCamera->SetTarget(c->gameObject());
@@ -149,6 +168,8 @@ void TheManager::InstantiateCarTemplate(Transform* start) {
     skidMat = Resources::Load<Material>("Misc/SkidMat");
     if (controller) {
         controller->skidMaterial = skidMat;
+        // The inside view's camera is the rig's pivot, which the controller leans against the body.
+        if (vehicleCamera) controller->firstPersonCamera = vehicleCamera->pivot();
         if (carKeeper) {
             controller->frontSteerParent = carKeeper->frontSteerParent;
             auto firstChild = [](GameObject* g) -> Transform* {

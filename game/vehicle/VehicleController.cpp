@@ -32,6 +32,7 @@ void VehicleController::Awake() {
     };
     keep(frontWheelCollider.get(), frontStart_);
     keep(rearWheelCollider.get(), rearStart_);
+    antiRollStart_ = {antiRollFront, antiRollRear};
     startsKept_ = true;
 }
 
@@ -40,15 +41,17 @@ void VehicleController::Start() {
     // drift torque follows the upgraded road torque and the drift set-up is not overwritten.
     if (TheManager::driftMode) ApplyDriftSetup();
     if (driftEngineTorque <= 0) driftEngineTorque = defaultEngineTorque * 1.5f;
+    TintGearIndicator(gearTriangleColor);
 }
 
 bool VehicleController::DrivingBlocked() const {
     return TheManager::menu;
 }
 
-void VehicleController::KeepUpright(float) {
+void VehicleController::KeepUpright(float dt) {
     // Upright at rest, up to 41 degrees into a full turn at 200 km/h; the roll never comes from physics.
-    wantedRot = -41.0f * steerInput * Clamp(speed / 200.0f, 0.0f, 1.0f);
+    // The drift set-up's anti-roll makes the lean follow that through a lag.
+    wantedRot = RollTowards(-41.0f * steerInput * Clamp(speed / 200.0f, 0.0f, 1.0f), dt);
     SetRoll(wantedRot);
 }
 
@@ -84,8 +87,9 @@ void VehicleController::SurfaceEffects() {
     rb->drag =
         rough ? TheManager::defaultRigidDrag + (offroadValue / 7) / ability : TheManager::defaultRigidDrag;
     if (AudioSource* sound = TheManager::offroadAudioSource.get()) {
+        // Sand rumbles as off-road ground does: the louder of the two sets the volume.
         sound->gameObject()->SetActive(rough);
-        if (rough) sound->volume = Clamp(speed / 50, 0.0f, 1.0f) * offroadValue;
+        if (rough) sound->volume = Clamp(speed / 50, 0.0f, 1.0f) * std::max(offroadValue, sandValue);
     }
     if (auto& skid = TheManager::skidMat ? TheManager::skidMat : skidMaterial)
         skid->color = rough ? Color(1, 0.5f, 0, 1) : Color(0, 0, 0, 1);
@@ -130,6 +134,8 @@ void VehicleController::ApplyDriftSetup() {
     tractionHelperStrength = Clamp(tractionHelperStrength, 0.5f, 1.0f);
     engineTorque = std::max(engineTorque, 2000.0f);
     defaultEngineTorque = std::max(defaultEngineTorque, 2000.0f);
+    antiRollFront = std::max(antiRollFront, kDriftAntiRoll);
+    antiRollRear = std::max(antiRollRear, kDriftAntiRoll);
     gearShiftingDelay = Clamp(gearShiftingDelay, 0.0f, 0.15f);
 }
 
@@ -161,6 +167,9 @@ void VehicleController::ReapplyWheelSettings() {
     if (!startsKept_) return;
     apply(frontWheelCollider.get(), frontStart_);
     apply(rearWheelCollider.get(), rearStart_);
+    // The anti-roll steadies the lean through the slide and goes back with the grip set-up.
+    antiRollFront = TheManager::driftMode ? std::max(antiRollStart_[0], kDriftAntiRoll) : antiRollStart_[0];
+    antiRollRear = TheManager::driftMode ? std::max(antiRollStart_[1], kDriftAntiRoll) : antiRollStart_[1];
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/CosmeticRandom.h"
 #include "kits/vehicle/MotorcycleController.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,7 +48,7 @@ public:
     // What the scene provides: the ground materials, the gear indicator, effects and sounds.
     std::shared_ptr<engine::PhysicMaterial> dirtRoadMaterial; // counts as sand
     std::shared_ptr<engine::PhysicMaterial> terrainMaterial;  // counts as off road
-    engine::Ref<engine::GameObject> gearTriangle;
+    engine::Ref<engine::GameObject> gearTriangle; // a sprite (tinted) or a lamp (its own material tinted)
     engine::Color gearTriangleColor = engine::Color::white();
     engine::Color gearTriangleShiftingColor{1, 0.55f, 0, 1};
     engine::Ref<engine::GameObject> nitrousEffect; // shown while boosting
@@ -58,8 +59,11 @@ public:
     engine::Ref<engine::GameObject> frontSteerParent; // the part that turns with the bar (the keeper's)
     float firstPersonLean = 0;
 
-    // The field-of-view limits the chase camera returns to after a boost.
+    // The chase camera's third-person field-of-view limits as they were when the ride started (the
+    // assembly copies them from the rig); a boost widens them and gives them back.
     static inline float defMinFOV = 55, defMaxFOV = 72;
+    // The least anti-roll of the drift set-up.
+    static constexpr float kDriftAntiRoll = 2500;
     // Called with the size of a sudden loss of speed (m/s); the riding session plays its crash sound.
     static inline std::function<void(float)> onCrash;
 
@@ -99,6 +103,7 @@ private:
     void FrontAssemblyAndNeedles();
     void BrakingPush();
     void PlayBlowOff(bool firstClip);
+    void TintGearIndicator(const engine::Color& color);
 
     struct WheelStart {
         float forwardExtremumSlip, forwardExtremumValue, forwardAsymptoteSlip, forwardAsymptoteValue;
@@ -106,6 +111,7 @@ private:
         float forceAppPointDistance;
     };
     WheelStart frontStart_{}, rearStart_{};
+    std::array<float, 2> antiRollStart_{}; // front, rear
     bool startsKept_ = false;
     bool wasBoosting_ = false;
     // The blow-off's pick of clip, seeded from the name at its first draw: a sound never moves the

@@ -2,9 +2,11 @@
 #include "game/vehicle/VehicleController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Asset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Widget.h"
 #include "game/state/TheManager.h"
 #include "kits/vehicle/VehicleCamera.h"
@@ -36,8 +38,16 @@ void VehicleController::UpdateNitrous(float dt) {
     } else if (NoS < TheManager::maxNosTank && boostInput < 1.1f) {
         NoS += (NoSConsumption / 50) * dt;
     }
-    if (boostInput <= 1.5f || NoS <= 5) {
+    // The light goes out as the tank runs low; the boost itself ends where it can no longer run, with
+    // the button let go or the tank at 3. Ending it at 5 while it still ran to 3 started it afresh every
+    // other step, start sound and all.
+    bool held = boostInput > 1.5f;
+    if (!held || NoS <= 5) {
         if (nitrousEffect) nitrousEffect->SetActive(false);
+    } else if (isBoosting && nitrousEffect) {
+        nitrousEffect->SetActive(true);
+    }
+    if (!held || NoS <= 3) {
         if (nosLoopSound) nosLoopSound->Stop();
         if (!nosSet) {
             if (auto* cam = dynamic_cast<kits::VehicleCamera*>(TheManager::vehicleCamera.get())) {
@@ -47,8 +57,6 @@ void VehicleController::UpdateNitrous(float dt) {
             nosSet = true;
             if (blowTime > 5) PlayBlowOff(true);
         }
-    } else if (isBoosting && nitrousEffect) {
-        nitrousEffect->SetActive(true);
     }
     wasBoosting_ = isBoosting;
 }
@@ -61,11 +69,20 @@ void VehicleController::UpdateTurbo(float dt) {
     }
     float rpmShare = maxEngineRPM > 0 ? engineRPM / maxEngineRPM : 0;
     float target = Clamp(30 * std::pow(gasInput, 10.0f) + 30 * std::pow(rpmShare, 10.0f), 0.0f, 30.0f);
+    // The pressure is kept as it builds, 0 to 30; the level multiplier (handed to the kit as
+    // turboMultiplier) scales once, in this step's drive. Scaling the kept pressure compounded it every
+    // step, to nothing at every level, so the blow-off never fired and an upgrade was not felt.
     turboBoost = MoveTowards(turboBoost, target, std::abs(target - turboBoost) * Clamp01(10 * dt));
-    turboBoost *= turboLevelMultiplier;
     float soundVolume = turboSound ? turboSound->volume : 0;
     bool blowing = blowOffSound && blowOffSound->isPlaying();
     if (turboBoost >= 25 && turboBoost < 30 * soundVolume && !blowing && blowTime > 5) PlayBlowOff(false);
+    if (turboSound) {
+        // The whistle follows the pressure more slowly than the pressure moves, so a pressure falling
+        // from full boost is below what the whistle still says: the moment the valve blows off.
+        float v = turboSound->volume, wanted = turboBoost / 30;
+        turboSound->volume = MoveTowards(v, wanted, std::abs(wanted - v) * Clamp01(3 * dt));
+        turboSound->pitch = 0.8f + 0.6f * turboSound->volume;
+    }
 }
 
 void VehicleController::PlayBlowOff(bool firstClip) {
@@ -84,14 +101,20 @@ void VehicleController::PlayBlowOff(bool firstClip) {
     blowTime = 0;
 }
 
+void VehicleController::TintGearIndicator(const Color& color) {
+    if (!gearTriangle) return;
+    if (auto* w = gearTriangle->GetComponent<Widget>())
+        w->color = color;
+    else if (auto* lamp = gearTriangle->GetComponent<MeshRenderer>())
+        if (Material* m = lamp->material()) m->color = color;
+}
+
 void VehicleController::OnGearChangeStarted() {
-    if (gearTriangle)
-        if (auto* w = gearTriangle->GetComponent<Widget>()) w->color = gearTriangleShiftingColor;
+    TintGearIndicator(gearTriangleShiftingColor);
 }
 
 void VehicleController::OnGearChangeFinished() {
-    if (gearTriangle)
-        if (auto* w = gearTriangle->GetComponent<Widget>()) w->color = gearTriangleColor;
+    TintGearIndicator(gearTriangleColor);
     if (speed < 10) {
         TheManager::SetActiveLensFlares(false);
         TheManager::SetBrakeMaterial(TheManager::brakeLightsOnDefaultEmmision);

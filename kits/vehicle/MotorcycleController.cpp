@@ -18,7 +18,8 @@ using namespace engine;
 
 namespace {
 constexpr float kTopGearSlipRoom = 1.3f;
-}
+constexpr float kAntiRollPerSecondOfLag = 10000; // anti-roll that makes the lean lag by a second
+} // namespace
 
 float EngineTorqueCurve::Evaluate(float x) const {
     x = Clamp01(x);
@@ -94,9 +95,8 @@ void MotorcycleController::Engine(float dt, float torque) {
     if (engineRunning && canControl && !changingGear) {
         float limit = maxspeed;
         if (direction == 1) {
-            float boost = 1 + (useTurbo ? turboBoost / 100.0f : 0);
-            drive =
-                torque * torqueCurve.Evaluate(rpmFraction) * gasInput * (ratio / ratio0) * finalDrive * boost;
+            drive = torque * torqueCurve.Evaluate(rpmFraction) * gasInput * (ratio / ratio0) * finalDrive *
+                    turboTorqueGain();
         } else {
             drive = -torque * reverseTorque * brakeInput;
             limit = maxReverseSpeed;
@@ -124,9 +124,17 @@ void MotorcycleController::Engine(float dt, float torque) {
     rear.motorTorque = drive;
     frontWheelCollider->motorTorque = 0;
 
-    // Going into reverse: stopped, brake held and no gas. Gas takes it forward again.
-    if (direction == 1 && canControl && brakeInput > 0.5f && gasInput < 0.1f && forward < 2) direction = -1;
-    if (direction == -1 && gasInput > 0.1f) direction = 1;
+    // The automatic box selects reverse when stopped with the brake held and no gas, and first again on
+    // gas. With manual gears reverse is a gear like the others: the rider selects it (GearDown in first).
+    if (automaticGear && !changingGear) {
+        if (direction == 1 && canControl && brakeInput > 0.5f && gasInput < 0.1f && forward < 2) {
+            currentGear = -1;
+            direction = -1;
+        } else if (direction == -1 && gasInput > 0.1f) {
+            currentGear = 0;
+            direction = 1;
+        }
+    }
 }
 
 void MotorcycleController::Brakes() {
@@ -206,9 +214,22 @@ void MotorcycleController::AutomaticGearbox() {
 }
 
 void MotorcycleController::GearChange(int gear) {
-    gear = std::clamp(gear, 0, totalGears() - 1);
-    if (gear == currentGear || changingGear) return;
+    gear = std::clamp(gear, -1, totalGears() - 1);
+    if (changingGear)
+        StopRoutine(gearRoutine_); // the newer request wins
+    else if (gear == currentGear)
+        return;
     gearRoutine_ = StartRoutine(ChangeGear(gear), "ChangeGear");
+}
+
+void MotorcycleController::GearUp() {
+    if (currentGear >= totalGears() - 1 || changingGear) return;
+    GearChange(direction == -1 ? 0 : currentGear + 1);
+}
+
+void MotorcycleController::GearDown() {
+    if (currentGear < 0) return;
+    GearChange(currentGear - 1);
 }
 
 Routine MotorcycleController::ChangeGear(int gear) {
@@ -216,7 +237,7 @@ Routine MotorcycleController::ChangeGear(int gear) {
     OnGearChangeStarted();
     co_await WaitSeconds(gearShiftingDelay);
     currentGear = gear;
-    direction = 1;
+    direction = gear < 0 ? -1 : 1;
     changingGear = false;
     OnGearChangeFinished();
 }
@@ -235,8 +256,13 @@ void MotorcycleController::UpdateTurbo(float dt) {
         turboBoost = 0;
         return;
     }
+    // The pressure itself; the level scales only what it adds to the drive (turboTorqueGain).
     float target = 30 * gasInput * InverseLerp(minEngineRPM, maxEngineRPM, engineRPM);
-    turboBoost = Lerp(turboBoost, target, Clamp01(5 * dt)) * std::max(turboMultiplier, 0.0f);
+    turboBoost = Lerp(turboBoost, target, Clamp01(5 * dt));
+}
+
+float MotorcycleController::turboTorqueGain() const {
+    return useTurbo ? 1 + turboBoost * std::max(turboMultiplier, 0.0f) / 100 : 1;
 }
 
 void MotorcycleController::SetRoll(float degrees) {
@@ -253,8 +279,14 @@ void MotorcycleController::SetRoll(float degrees) {
             wheel->transform()->localRotation = Euler(0, 0, -degrees);
 }
 
-void MotorcycleController::KeepUpright(float) {
-    SetRoll(0);
+float MotorcycleController::RollTowards(float target, float dt) {
+    float lag = (antiRollFront + antiRollRear) * 0.5f / kAntiRollPerSecondOfLag;
+    roll_ = lag > 1e-4f ? roll_ + (target - roll_) * (1 - std::exp(-dt / lag)) : target;
+    return roll_;
+}
+
+void MotorcycleController::KeepUpright(float dt) {
+    SetRoll(RollTowards(0, dt));
 }
 
 void MotorcycleController::Update() {

@@ -76,8 +76,13 @@ public:
     float NoS = 100, maxNoS = 100, NoSConsumption = 10;
     float nitrousAcceleration = 4; // m/s^2 while boosting
     bool useTurbo = false;
-    float turboMultiplier = 0; // scales turboBoost
-    float turboBoost = 0;      // pressure; adds turboBoost percent of torque
+    float turboMultiplier = 0; // the turbo's level: the torque gains turboBoost x this percent
+    float turboBoost = 0;      // pressure, 0 to 30, as the throttle and revs build it
+
+    // The lean's damping, front and rear (N m s per radian of lean rate). A motorcycle has no axle to
+    // roll across, so its anti-roll steadies the lean instead: with none the body takes each step's
+    // lean at once; otherwise the lean follows it with a lag of (front + rear) / 2 / 10000 seconds.
+    float antiRollFront = 0, antiRollRear = 0;
 
     // Sound.
     float minEngineSoundPitch = 0.7f, maxEngineSoundPitch = 1.6f;
@@ -89,16 +94,23 @@ public:
     // Read by the game.
     float speed = 0; // km/h
     float engineRPM = 0;
-    int currentGear = 0;
-    int direction = 1; // 1 forward, -1 reverse
+    int currentGear = 0; // -1 reverse, 0 first ... totalGears() - 1 top
+    int direction = 1;   // 1 forward, -1 reverse
     bool isDrifting = false;
     bool changingGear = false;
     bool isBoosting = false;
     int totalGears() const { return static_cast<int>(gearRatios.size()); }
     engine::Rigidbody* rigid() const;
     float rearSlip() const { return rearSlip_; } // |forward| + |sideways| of the rear tyre
+    float turboTorqueGain() const;               // the factor the turbo gives the drive (1 without)
 
+    // Starts the change to `gear` (-1 reverse up to the top gear), which engages after the shifting
+    // delay. A change asked for while one runs replaces it and waits the whole delay again.
     void GearChange(int gear);
+    // The shift controls: up from reverse goes to first, up in the top gear and during a change does
+    // nothing; down goes one below the engaged gear (from first into reverse) even during a change.
+    void GearUp();
+    void GearDown();
     void StartEngine() { engineRunning = true; }
     void KillEngine() { engineRunning = false; }
     // Re-applies the wheels' friction settings (after a change of handling mode).
@@ -125,6 +137,8 @@ protected:
     virtual void OnGearChangeFinished() {}
     // Sets the roll of the body (degrees), keeping pitch and yaw; the wheels stay vertical.
     void SetRoll(float degrees);
+    // The lean for this step on the way to `target` (degrees), through the anti-roll's lag.
+    float RollTowards(float target, float dt);
 
 private:
     void UpdateSpeed();
@@ -138,6 +152,7 @@ private:
     engine::Routine ChangeGear(int gear);
 
     float lastYaw_ = 0;
+    float roll_ = 0; // the lean the body was given last
     float rearSlip_ = 0;
     float tcs_ = 1;                    // traction control's share of the drive
     float wheelie_ = 1;                // and wheelie control's

@@ -66,10 +66,10 @@ void VehicleCamera::LateUpdate() {
         ThirdPerson(dt);
         break;
     case CameraMode::FirstPerson:
-        Mounted(firstPersonMount.get(), FPSFOV);
+        Mounted(firstPersonMount.get(), FPSFOV, true);
         break;
     case CameraMode::Wheel:
-        Mounted(wheelMount.get(), FPSFOV);
+        Mounted(wheelMount.get(), FPSFOV, false);
         break;
     case CameraMode::Orbit:
         Orbit();
@@ -114,13 +114,15 @@ void VehicleCamera::ThirdPerson(float dt) {
     if (Camera* cam = camera()) cam->fieldOfView = Lerp(TPSMinimumFOV, TPSMaximumFOV, speed / TPSFOVAtSpeed);
 }
 
-void VehicleCamera::Mounted(Transform* mount, float fov) {
+void VehicleCamera::Mounted(Transform* mount, float fov, bool riderLeans) {
     if (!mount) return;
     transform()->SetPosition(mount->position());
     transform()->SetRotation(mount->rotation());
+    // In the rider's own view the pivot's rotation belongs to the vehicle, which leans it against the
+    // body each frame before the rig moves; every other view starts from a straight pivot.
     if (Transform* p = pivot()) {
         p->localPosition = vec3(0);
-        p->localRotation = quat(1, 0, 0, 0);
+        if (!riderLeans) p->localRotation = quat(1, 0, 0, 0);
     }
     if (Camera* cam = camera()) cam->fieldOfView = fov;
 }
@@ -131,6 +133,10 @@ void VehicleCamera::Orbit() {
     vec3 centre = target->position() + vec3(0, orbitHeight, 0);
     transform()->SetPosition(centre - rot * math::Forward * orbitDistance);
     transform()->SetRotation(LookRotation(centre - transform()->position()));
+    if (Transform* p = pivot()) {
+        p->localPosition = vec3(0);
+        p->localRotation = quat(1, 0, 0, 0);
+    }
     if (Camera* cam = camera()) cam->fieldOfView = TPSMinimumFOV;
 }
 

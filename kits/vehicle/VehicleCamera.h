@@ -1,6 +1,6 @@
 // The chase-camera rig: third person behind the target with a field of view that widens with speed,
 // first person at a mount on the motorcycle, a wheel view, and an orbit that drags around the target.
-// The camera itself sits on the rig's child "Pivot".
+// The camera itself sits on the rig's child "Pivot"; in first person the vehicle may lean it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -55,7 +55,7 @@ protected:
 
 private:
     void ThirdPerson(float dt);
-    void Mounted(engine::Transform* mount, float fov);
+    void Mounted(engine::Transform* mount, float fov, bool riderLeans);
     void Orbit();
     MotorcycleController* controller() const;
     // The shake's own random stream, as particles have theirs: a cosmetic setting must not change

@@ -225,6 +225,8 @@ TEST_F(TestTrackAssembly, DriftModeSetsUpOverThePerformanceValues) {
     EXPECT_FLOAT_EQ(c->defaultEngineTorque, 2000);
     EXPECT_FLOAT_EQ(c->driftEngineTorque, 3000) << "half again the road torque";
     EXPECT_LE(c->gearShiftingDelay, 0.15f);
+    EXPECT_GE(c->antiRollFront, 2500);
+    EXPECT_GE(c->antiRollRear, 2500);
     // The wheels take the drift curves when told, and the rear steps out under gas and full steer.
     const WheelFrictionCurve roadFront = c->frontWheelCollider->forwardFriction;
     const WheelFrictionCurve roadSide = c->rearWheelCollider->sidewaysFriction;
@@ -255,6 +257,7 @@ TEST_F(TestTrackAssembly, DriftModeSetsUpOverThePerformanceValues) {
     EXPECT_FLOAT_EQ(c->frontWheelCollider->forwardFriction.extremumSlip, roadFront.extremumSlip);
     EXPECT_FLOAT_EQ(c->rearWheelCollider->sidewaysFriction.asymptoteValue, roadSide.asymptoteValue)
         << "back to the template's own curves";
+    EXPECT_EQ(c->antiRollFront, 0) << "and to its own anti-roll";
     Ride("010");
     EXPECT_LT(bike()->engineTorque, 2000);
     EXPECT_GT(bike()->gearShiftingDelay, 0.15f);

@@ -1,6 +1,7 @@
-// The game's behaviour on the motorcycle controller, on a small built-in rig: lean, ground classes
-// across a jump, off-road drag, the front assembly, the garage idle, nitrous, take-off and landing, and
-// the crash report.
+// The game's behaviour on the motorcycle controller, on a small built-in rig: lean and the drift
+// set-up's steadier lean, ground classes across a jump, off-road drag and sound, the front assembly, the
+// garage idle, nitrous, take-off and landing, and the crash report.
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Asset.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
@@ -39,6 +40,8 @@ protected:
     void TearDown() override {
         Scene::ResetAll();
         TheManager::menu = false;
+        TheManager::driftMode = false;
+        TheManager::offroadAudioSource.reset();
         VehicleController::onCrash = nullptr;
     }
 
@@ -83,6 +86,33 @@ TEST_F(VehicleHooks, LeansWithSteerAndSpeed) {
     }
 }
 
+TEST_F(VehicleHooks, TheDriftSetUpSteadiesTheLeanAndTheGripSetUpGivesItBack) {
+    VehicleController* bike = Bike();
+    Seconds(0.5f);
+    auto leanAfter = [&](int steps) {
+        bike->steerInput = 0;
+        for (int i = 0; i < 150; ++i)
+            HoldSpeed(bike, 100); // upright again
+        bike->steerInput = 1;
+        for (int i = 0; i < steps; ++i)
+            HoldSpeed(bike, 100);
+        return bike->wantedRot;
+    };
+    EXPECT_NEAR(leanAfter(1), -20.5f, 0.3f) << "grip: the full lean at once";
+    TheManager::driftMode = true;
+    bike->ReapplyWheelSettings();
+    EXPECT_GE(bike->antiRollFront, VehicleController::kDriftAntiRoll);
+    EXPECT_GE(bike->antiRollRear, VehicleController::kDriftAntiRoll);
+    // A lag of a quarter of a second: 8 % of the way after a step, nearly all of it after a second.
+    EXPECT_NEAR(leanAfter(1), -20.5f * 0.077f, 0.3f);
+    EXPECT_NEAR(leanAfter(50), -20.5f, 0.5f);
+    TheManager::driftMode = false;
+    bike->ReapplyWheelSettings();
+    EXPECT_EQ(bike->antiRollFront, 0);
+    EXPECT_EQ(bike->antiRollRear, 0);
+    EXPECT_NEAR(leanAfter(1), -20.5f, 0.3f) << "grip again";
+}
+
 TEST_F(VehicleHooks, SandCountsPerWheelAndAJumpClearsIt) {
     Scene::Current().DestroyImmediate(road);
     Ground({0, -0.5f, 0}, {40, 1, 40}, dirt);
@@ -117,6 +147,29 @@ TEST_F(VehicleHooks, OffRoadDragFollowsTheOffRoadAbility) {
     bike->offroadValue = 0;
     FrameLoop::RunFrame();
     EXPECT_FLOAT_EQ(bike->rigid()->drag, TheManager::defaultRigidDrag);
+}
+
+TEST_F(VehicleHooks, OffRoadSoundIsHeardOnSandAtTheLouderOfTheTwo) {
+    GameObject* speaker = Scene::Current().Create("OffroadSound");
+    auto* sound = speaker->AddComponent<AudioSource>();
+    sound->playOnAwake = false;
+    TheManager::offroadAudioSource = sound;
+    VehicleController* bike = Bike();
+    Seconds(0.2f);
+    struct Case {
+        float sand, offroad, kmh, volume;
+    } cases[] = {
+        {0.5f, 0, 50, 0.5f}, {0.25f, 0.5f, 50, 0.5f}, {0.5f, 0.25f, 25, 0.25f}, {0, 0.25f, 100, 0.25f}};
+    for (Case c : cases) {
+        bike->sandValue = c.sand;
+        bike->offroadValue = c.offroad;
+        HoldSpeed(bike, c.kmh);
+        EXPECT_TRUE(speaker->activeSelf()) << c.sand << " " << c.offroad;
+        EXPECT_NEAR(sound->volume, c.volume, 0.01f) << c.sand << " " << c.offroad;
+    }
+    bike->sandValue = bike->offroadValue = 0;
+    HoldSpeed(bike, 50);
+    EXPECT_FALSE(speaker->activeSelf()) << "silent on the road";
 }
 
 TEST_F(VehicleHooks, FrontAssemblyTurnsHalfTheWheelAt70) {
