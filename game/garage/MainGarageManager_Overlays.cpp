@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/Widget.h"
 #include "game/ads/MarketParent.h"
@@ -112,8 +113,11 @@ bool MainGarageManager::OpenMarketPanel() {
     GameObject* market = TheManager::marketParent.get();
     BeginBackdrop(6);
     if (uiRootObject) market->transform()->SetPosition(uiRootObject->transform()->position());
-    SetAlpha(market, 0);
-    TheManager::AlphaTweener(market);
+    // Faded in when the panel has a fade; without one it shows at once rather than staying clear.
+    if (market->GetComponent<TweenAlpha>()) {
+        SetAlpha(market, 0);
+        TheManager::AlphaTweener(market);
+    }
     market->SetActive(true);
     Show(mainMenuParent, false);
     return true;

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UIEvents.h"
 #include "game/ads/MarketParent.h"
 #include "game/garage/GarageFormat.h"
@@ -190,6 +191,8 @@ TEST_F(Showroom, ShortOfCashTheMarketOpensAndItsBackButtonReturnsToTheGarage) {
     gm()->BuyCar();
     ASSERT_TRUE(MarketOpened());
     EXPECT_FALSE(Shown(gm()->mainMenuParent));
+    Frames(30); // it fades in, and is not left clear
+    EXPECT_FLOAT_EQ(game::TheManager::marketParent->GetComponent<Panel>()->alpha, 1.0f);
     gm()->HandleShowResultFreeCash(game::Result::Finished);
     EXPECT_EQ(keys::Cash.Get(), 5 + game::MarketParent::kFreeCash);
     EXPECT_EQ(gm()->cashLabel->text, "10,005");
