@@ -18,6 +18,7 @@
 #include "game/state/StateTypes.h"
 #include "game/vehicle/VehicleTypes.h"
 #include "kits/sky/SkyTypes.h"
+#include "kits/traffic/TrafficTypes.h"
 #include "kits/vehicle/VehicleTypes.h"
 
 namespace app {
@@ -31,6 +32,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterRenderTypes(registry);
     kits::RegisterSkyTypes(registry);
+    kits::RegisterTrafficTypes(registry);
     kits::RegisterVehicleTypes(registry);
     game::RegisterStateTypes(registry);
     game::RegisterVehicleTypes(registry);
