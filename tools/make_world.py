@@ -142,8 +142,8 @@ def port_template(rng):
     zone = gameplay.restart_zone("RestartZone", ((x0 + x1) / 2, areas.SEABED_Y + 2.5, (z0 + z1) / 2), (x1 - x0, 4, z1 - z0),
                                  [((areas.PORT[2] - 10 - (x0 + x1) / 2, 0.5 - (areas.SEABED_Y + 2.5), z - (z0 + z1) / 2), -90)
                                   for z in (-200, -100, 100, 200)])
-    water.append(gameplay.wire_restart(zone, "Water/RestartZone"))
-    kids.append(obj("Water", children=water))
+    water.append(gameplay.wire_restart(zone, "Sea/RestartZone"))
+    kids.append(obj("Sea", children=water))
     props += [gameplay.box_prop("Tnt%d" % i, "tnt", (640 + i * 44, 0, 10), "Tnt", 1.0) for i in range(3)]
     props += [gameplay.destructible("Barrel%d" % i, (760, 0, -20 + i * 2), "Misc/BrokenBarrel", "Crate", (0.9, 1.2, 0.9))
               for i in range(6)]

@@ -62,8 +62,10 @@ def port(rng):
     x0, z0, x1, z1 = PORT
     bx0, bz0, bx1, bz1 = BASIN
     lands = [(x0, z0, bx0, z1), (bx0, z0, x1, bz0), (bx0, bz1, x1, z1)]
-    grounds = [ground("Port", r, 0.0) for r in lands]
-    grounds.append(ground("Port", (bx0, z0 - 200, SEA_X1, z1 + 200), SEABED_Y))
+    # One ground object named as the area, with a box for each piece of land and one for the sea bed.
+    boxes = [(r, 0.0) for r in lands] + [((bx0, z0 - 200, SEA_X1, z1 + 200), SEABED_Y)]
+    grounds = [obj("Port", comps=[box_collider((r[2] - r[0], 1.0, r[3] - r[1]), ((r[0] + r[2]) / 2, y - 0.5, (r[1] + r[3]) / 2))
+                                  for r, y in boxes], layer=AREA_LAYER)]
     for r in lands:
         m["Concrete"].flat(r[0], r[1], r[2], r[3], 0.005, tiled(12)("top", r[2] - r[0], r[3] - r[1]))
     # Quay walls down to the sea bed, and the water.

@@ -197,7 +197,23 @@ class Meshes:
         return out
 
 
+def unique_names(node):
+    """Siblings of one name would be one object to the template loader (a child entry with the name of
+    an earlier child overrides it), so the second and later get a number."""
+    seen = {}
+    for child in node.get("children", node.get("objects", [])):
+        name = child.get("name", "")
+        if name in seen:
+            seen[name] += 1
+            child["name"] = "%s %d" % (name, seen[name])
+        else:
+            seen[name] = 0
+        unique_names(child)
+
+
 def write_json(resource, doc, note, compact=False):
+    if isinstance(doc, dict):
+        unique_names(doc)
     path = CONTENT / (resource + ".json")
     path.parent.mkdir(parents=True, exist_ok=True)
     if compact and isinstance(doc, dict) and "objects" in doc:
