@@ -24,6 +24,7 @@
 #include "game/vehicle/VehicleTypes.h"
 #include "kits/adnet/HouseAds.h"
 #include "kits/sky/SkyTypes.h"
+#include "kits/traffic/TrafficTypes.h"
 #include "kits/vehicle/VehicleTypes.h"
 
 namespace app {
@@ -37,6 +38,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterRenderTypes(registry);
     kits::RegisterSkyTypes(registry);
+    kits::RegisterTrafficTypes(registry);
     kits::RegisterVehicleTypes(registry);
     game::RegisterStateTypes(registry);
     game::RegisterVehicleTypes(registry);

@@ -19,6 +19,8 @@ ShaderKind ShaderKindOf(const Material& m) {
     if (s == "Particles/AlphaBlended") return ShaderKind::ParticlesAlpha;
     if (s == "Unlit/Transparent") return ShaderKind::UnlitTransparent;
     if (s.rfind("Unlit", 0) == 0) return ShaderKind::Unlit;
+    // A self-lit material's texture is what it looks like (a night atlas with its lit windows).
+    if (s.find("Self-Illumin") != std::string::npos) return ShaderKind::Unlit;
     if (s == "Transparent" || s.rfind("Transparent/", 0) == 0) return ShaderKind::LitTransparent;
     return ShaderKind::Lit;
 }
