@@ -5,14 +5,11 @@ the physics engine, a windmill stepped with physics, a spinning crate, a scrolli
 that remove themselves, exhaust smoke on the ride, panels fading in and out and the frame-time label.
 Also writes the props' materials and chevron texture, and two templates the ride can use:
 Misc/ExhaustSmoke (the smoke effect) and Misc/FrameTimeLabel (the frame-time label)."""
-import json
-import pathlib
-import struct
-import zlib
+from content_writer import CONTENT, renderer, write_json
+from content_writer import node as obj
+from content_writer import write_png as write_png_file
 
-CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
 MAT = "Materials/Props/"
-HEADER = "// Written by tools/make_props_demo.py: %s. Edit the tool, not this file.\n"
 
 # Where the ridden bike's exhaust ends, in bike space (the starter bike's muffler end, facing back).
 EXHAUST = (0.19, 0.5, -0.83)
@@ -20,22 +17,11 @@ START = (0.0, 0.1, 0.0)
 
 
 def write(rel, what, doc):
-    path = CONTENT / rel
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(HEADER % what + json.dumps(doc, indent=1) + "\n")
+    write_json(CONTENT / rel, doc, "make_props_demo.py", what)
 
 
 def write_png(rel, width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 3:(y + 1) * width * 3]) for y in range(height))
-
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    path = CONTENT / rel
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(png)
+    write_png_file(CONTENT / rel, width, height, pixels)
 
 
 def chevrons(size=64):
@@ -48,28 +34,8 @@ def chevrons(size=64):
     return px
 
 
-def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, active=None):
-    o = {"name": name}
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["position"] = [round(v, 4) for v in pos]
-    if rot is not None:
-        o["rotation"] = [round(v, 4) for v in rot]
-    if scale is not None:
-        o["scale"] = [round(v, 4) for v in scale]
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
 def mesh(prim, mat, shadows=True):
-    m = {"type": "MeshRenderer", "mesh": prim, "sharedMaterials": [MAT + mat]}
-    if not shadows:
-        m["castShadows"] = False
-    return m
+    return renderer(prim, MAT + mat, shadows)
 
 
 def box(name, pos, size, mat, rot=None, collide=True):
