@@ -657,21 +657,21 @@ def map_card():
     w, h = 420, 330
     pic_w, pic_h = 392, 220
     locked = node("Locked", None, None, [
-        node("Shade", [0, 40], [sprite(pic_w, pic_h, [0.02, 0.02, 0.04, 0.55], 4, radius=12)]),
+        node("Shade", [0, 44], [sprite(pic_w, pic_h, [0.02, 0.02, 0.04, 0.55], 4, radius=12)]),
         node("LockIcon", [0, 62], [sprite(34, 26, INK, 5, radius=5)], [
             node("Shackle", [0, 17], [sprite(24, 24, INK, 5, shape="Ring", thickness=4)])]),
         text("Caption", "LOCKED", 16, 200, 22, (0, 22), align="Center", color=INK, depth=5, spacingX=3),
-        node("Price", [0, -102], None, [
+        node("Price", [0, -112], None, [
             text("Icon", "$", 24, 30, 30, (-70, 0), align="Center", color=CASH, depth=4),
             text("CostLabel", "0", 26, 200, 32, (40, 0), align="Left", depth=4)]),
-        text("Hint", "CLICK TO UNLOCK", 13, 300, 18, (0, -134), align="Center", color=MUTED, depth=4,
+        text("Hint", "CLICK TO UNLOCK", 13, 300, 18, (0, -143), align="Center", color=MUTED, depth=4,
              spacingX=2),
     ])
     unlocked = node("Unlocked", None, None, [
-        node("BestScore", [-90, -110], None, [
+        node("BestScore", [-90, -124], None, [
             text("Caption", "BEST DRIFT", 12, 160, 16, (0, 14), align="Center", color=MUTED, spacingX=1, depth=4),
             text("BestScoreLabel", "0", 22, 160, 26, (0, -8), align="Center", depth=4)]),
-        node("TotalDrift", [90, -110], None, [
+        node("TotalDrift", [90, -124], None, [
             text("Caption", "DRIFTED", 12, 160, 16, (0, 14), align="Center", color=MUTED, spacingX=1, depth=4),
             text("TotalDriftLabel", "0", 22, 110, 26, (-14, -8), align="Right", depth=4),
             text("KMLabel", "KM", 14, 40, 20, (62, -10), align="Left", color=ACCENT, depth=4)]),
@@ -686,8 +686,8 @@ def map_card():
          "totalDriftKMLabel": "Unlocked/TotalDrift/KMLabel:Label", "costLabel": "Locked/Price/CostLabel:Label"}],
         "children": [
             node("Edge", None, [sprite(w + 4, h + 4, [1, 1, 1, 0.10], 1, radius=20)]),
-            node("Picture", [0, 40], [{"type": "UITexture", "width": pic_w, "height": pic_h, "depth": 3}]),
-            text("Title", "", 24, 380, 30, (0, -82), align="Center", depth=4, spacingX=2),
+            node("Picture", [0, 44], [{"type": "UITexture", "width": pic_w, "height": pic_h, "depth": 3}]),
+            text("Title", "", 24, 380, 30, (0, -86), align="Center", depth=4, spacingX=2),
             locked, unlocked]}
     return root
 
@@ -696,8 +696,6 @@ def maps_backdrop():
     """Behind the map menu (the showroom's camera is off there) and under the title and the wallet."""
     return node("MapsBackdrop", None, [{"type": "Panel", "depth": -5, "width": 1280, "height": 720}], [
         fullscreen("Fill", [0.045, 0.05, 0.065, 1], 0),
-        corner("GlowCorner", 0.5, 0.5, [node("Glow", [0, 30], [sprite(900, 420, [0.98, 0.62, 0.10, 0.05], 1,
-                                                                       radius=200)])]),
     ])
 
 
@@ -709,7 +707,7 @@ def maps_panel():
         {"type": "MapParentSizeSetter", "mg": MG},
     ], [node("Cards", None, [{"type": "CenterOnChild", "springStrength": 10}], [node("MapMenuPivot", None)])])
     arrows = node("Arrows", None, None, [
-        map_arrow("LeftArrow", -560, False), map_arrow("RightArrow", 560, True)])
+        map_arrow("LeftArrow", -292, False), map_arrow("RightArrow", 292, True)])
 
     def mode(name, x, caption, traffic):
         return node(name, [x, 0], [sprite(170, 46, GREY, 2, radius=23), {"type": "ClickArea"},
@@ -718,14 +716,14 @@ def maps_panel():
     modes = node("Modes", [0, 120], None, [
         text("Caption", "MODE", 13, 120, 18, (0, 40), align="Center", color=MUTED, spacingX=3),
         mode("Free", -90, "FREE RIDE", False), mode("Traffic", 90, "TRAFFIC", True)])
-    drive = button("DriveButton", [0, 52], 220, 58, "DRIVE", [call("SelectMap")], color=GREEN,
+    drive = button("DriveButton", [0, 60], 220, 58, "DRIVE", [call("SelectMap")], color=GREEN,
                    text_color=[0.03, 0.1, 0.05, 1], size=24,
                    extra=[])
     drive["components"][2]["disabledColor"] = [0.16, 0.18, 0.2, 0.8]
     back = button("MapsBackButton", [92, 44], 150, 48, "\u25c0  BACK", [call("BackToCarsButton")], color=GREY,
                   text_color=INK, size=18)
     hint = text("Hint", "\u2190 \u2192 BROWSE  \u00b7  DRAG TO SCROLL  \u00b7  ENTER TO RIDE  \u00b7  ESC BACK", 13,
-                700, 18, (0, 16), align="Center", color=MUTED, spacingX=2)
+                700, 18, (0, 14), align="Center", color=MUTED, spacingX=2)
     return node("Maps", None, [{"type": "Panel", "depth": 5, "width": 1280, "height": 720}], [
         maps_backdrop(),
         corner("CarouselCorner", 0.5, 0.5, [node("Carousel", [0, 40], carousel["components"],

@@ -88,6 +88,7 @@ Routine MainGarageManager::OpenMapsRoutine() {
     ShowTrafficMode();
     Show(selectCarParent, false);
     Show(carsMenuParent, false);
+    Show(performanceBarsParent, false);
     Show(mapsMenuParent, true);
     Show(carPosition, false);
     if (mainCamera) mainCamera->SetEnabled(false);
@@ -113,6 +114,7 @@ Routine MainGarageManager::BackToCarsRoutine() {
     Show(mapsMenuParent, false);
     Show(selectCarParent, true);
     Show(carsMenuParent, true);
+    Show(performanceBarsParent, true);
     Show(carPosition, true);
     if (mainCamera) mainCamera->SetEnabled(true);
     SetActiveArrows();
