@@ -344,7 +344,8 @@ def select_car():
         node("Customization", None, None, [
             button("UpgradeButton", [-108, 0], 196, 54, "UPGRADE", [call("OpenUpgrade")])]),
         button("LookButton", [108, 0], 196, 54, "LOOK", [call("LookButton")], color=GREY, text_color=INK),
-        button("MapsButton", [0, 70], 196, 54, "RIDE", [], active=False),
+        button("MapsButton", [0, 70], 196, 54, "RIDE", [call("OpenMaps")], color=GREEN,
+               text_color=[0.03, 0.1, 0.05, 1]),
     ])
     return node("SelectCar", None, None, [
         corner("NameCorner", 0.5, 1, [
@@ -510,10 +511,10 @@ def interface():
         node("Frozen", None, [{"type": "Panel", "depth": -10, "width": 1280, "height": 720}],
              [node("RenderedTexture", None, [frozen], active=False)]),
         node("Garage", None, [garage_fields, {"type": "AudioSource", "playOnAwake": False}]),
-        main, look_menu(), upgrade_panel(), settings_panel(), confirmation(),
-        _purchased(*purchased_parts()), *message_panels(),
+        main, look_menu(), upgrade_panel(), settings_panel(), maps_panel(), confirmation(),
+        _purchased(*purchased_parts()), map_unlocked(), *message_panels(),
         node("Faders", None, [{"type": "Panel", "depth": 90, "width": 1280, "height": 720}],
-             [fade_start, fade_loading]),
+             [fade_start, fade_loading] + map_faders()),
     ])
 
 
@@ -633,6 +634,7 @@ def manager_fields():
             "/UI Root/Look/LookCorner/LookBackButton:Button",
         ],
     }
+    add_maps_fields(f)
     for key in ("engine", "turbo", "tires", "transmission", "chassis", "suspension"):
         row = UP + "/" + key.capitalize()
         f[key + "LevelLabel"] = row + "/Level:Label"
@@ -641,6 +643,172 @@ def manager_fields():
         f[key + "MaxObject"] = row + "/Max"
         f[key + "Button"] = row + "/Button"
     return f
+
+
+# --- The map menu, the drive start and the loading screen ------------------------------------------
+
+MAPS = "/UI Root/Maps"
+CAROUSEL = MAPS + "/CarouselCorner/Carousel"
+
+
+def map_card():
+    """The card template the carousel copies for each map: the picture, the title, and either the lock with
+    the price or the map's records."""
+    w, h = 420, 330
+    pic_w, pic_h = 392, 220
+    locked = node("Locked", None, None, [
+        node("Shade", [0, 44], [sprite(pic_w, pic_h, [0.02, 0.02, 0.04, 0.55], 4, radius=12)]),
+        node("LockIcon", [0, 62], [sprite(34, 26, INK, 5, radius=5)], [
+            node("Shackle", [0, 17], [sprite(24, 24, INK, 5, shape="Ring", thickness=4)])]),
+        text("Caption", "LOCKED", 16, 200, 22, (0, 22), align="Center", color=INK, depth=5, spacingX=3),
+        node("Price", [0, -112], None, [
+            text("Icon", "$", 24, 30, 30, (-70, 0), align="Center", color=CASH, depth=4),
+            text("CostLabel", "0", 26, 200, 32, (40, 0), align="Left", depth=4)]),
+        text("Hint", "CLICK TO UNLOCK", 13, 300, 18, (0, -143), align="Center", color=MUTED, depth=4,
+             spacingX=2),
+    ])
+    unlocked = node("Unlocked", None, None, [
+        node("BestScore", [-90, -124], None, [
+            text("Caption", "BEST DRIFT", 12, 160, 16, (0, 14), align="Center", color=MUTED, spacingX=1, depth=4),
+            text("BestScoreLabel", "0", 22, 160, 26, (0, -8), align="Center", depth=4)]),
+        node("TotalDrift", [90, -124], None, [
+            text("Caption", "DRIFTED", 12, 160, 16, (0, 14), align="Center", color=MUTED, spacingX=1, depth=4),
+            text("TotalDriftLabel", "0", 22, 110, 26, (-14, -8), align="Right", depth=4),
+            text("KMLabel", "KM", 14, 40, 20, (62, -10), align="Left", color=ACCENT, depth=4)]),
+    ], active=False)
+    root = {"name": "MapCard", "components": [
+        sprite(w, h, [0.10, 0.11, 0.15, 0.97], 2, radius=18),
+        {"type": "ClickArea"}, {"type": "DragScrollView"}, {"type": "MapButton"},
+        {"type": "MapKeeper", "mapTexture": "Picture:UITexture", "lockedParent": "Locked",
+         "unlockedParent": "Unlocked", "titleLabel": "Title:Label",
+         "bestScoreLabel": "Unlocked/BestScore/BestScoreLabel:Label",
+         "totalDriftLabel": "Unlocked/TotalDrift/TotalDriftLabel:Label",
+         "totalDriftKMLabel": "Unlocked/TotalDrift/KMLabel:Label", "costLabel": "Locked/Price/CostLabel:Label"}],
+        "children": [
+            node("Edge", None, [sprite(w + 4, h + 4, [1, 1, 1, 0.10], 1, radius=20)]),
+            node("Picture", [0, 44], [{"type": "UITexture", "width": pic_w, "height": pic_h, "depth": 3}]),
+            text("Title", "", 24, 380, 30, (0, -86), align="Center", depth=4, spacingX=2),
+            locked, unlocked]}
+    return root
+
+
+def maps_backdrop():
+    """Behind the map menu (the showroom's camera is off there) and under the title and the wallet."""
+    return node("MapsBackdrop", None, [{"type": "Panel", "depth": -5, "width": 1280, "height": 720}], [
+        fullscreen("Fill", [0.045, 0.05, 0.065, 1], 0),
+    ])
+
+
+def maps_panel():
+    """The carousel of map cards with its arrows, the free / traffic choice, the drive button and back."""
+    carousel = node("Carousel", None, [
+        {"type": "Panel", "depth": 2, "width": 2560, "height": 420, "clipping": True},
+        {"type": "ScrollView", "movement": "Horizontal", "momentumAmount": 35, "restrictWithinPanel": False},
+        {"type": "MapParentSizeSetter", "mg": MG},
+    ], [node("Cards", None, [{"type": "CenterOnChild", "springStrength": 10}], [node("MapMenuPivot", None)])])
+    arrows = node("Arrows", None, None, [
+        map_arrow("LeftArrow", -292, False), map_arrow("RightArrow", 292, True)])
+
+    def mode(name, x, caption, traffic):
+        return node(name, [x, 0], [sprite(170, 46, GREY, 2, radius=23), {"type": "ClickArea"},
+                                   {"type": "Button", "onClick": [call("SetTrafficMode", traffic)]}],
+                    [text("Text", caption, 17, 160, 24, align="Center", depth=3, spacingX=1)])
+    modes = node("Modes", [0, 120], None, [
+        text("Caption", "MODE", 13, 120, 18, (0, 40), align="Center", color=MUTED, spacingX=3),
+        mode("Free", -90, "FREE RIDE", False), mode("Traffic", 90, "TRAFFIC", True)])
+    drive = button("DriveButton", [0, 60], 220, 58, "DRIVE", [call("SelectMap")], color=GREEN,
+                   text_color=[0.03, 0.1, 0.05, 1], size=24,
+                   extra=[])
+    drive["components"][2]["disabledColor"] = [0.16, 0.18, 0.2, 0.8]
+    back = button("MapsBackButton", [92, 44], 150, 48, "\u25c0  BACK", [call("BackToCarsButton")], color=GREY,
+                  text_color=INK, size=18)
+    hint = text("Hint", "\u2190 \u2192 BROWSE  \u00b7  DRAG TO SCROLL  \u00b7  ENTER TO RIDE  \u00b7  ESC BACK", 13,
+                700, 18, (0, 14), align="Center", color=MUTED, spacingX=2)
+    return node("Maps", None, [{"type": "Panel", "depth": 5, "width": 1280, "height": 720}], [
+        maps_backdrop(),
+        corner("CarouselCorner", 0.5, 0.5, [node("Carousel", [0, 40], carousel["components"],
+                                                carousel["children"])]),
+        corner("ArrowsCorner", 0.5, 0.5, [node("ArrowsRow", [0, 40], None, [arrows])]),
+        corner("BottomCorner", 0.5, 0, [modes, drive, hint]),
+        corner("BackCorner", 0, 0, [back]),
+    ], active=False)
+
+
+def map_arrow(name, x, right):
+    return node(name, [x, 0], [
+        sprite(64, 64, [0.18, 0.19, 0.24, 0.95], 2, shape="Circle"), {"type": "ClickArea"},
+        {"type": "Button", "disabledColor": [0.08, 0.08, 0.1, 0.3],
+         "onClick": [call("ClickedMapArrowRight" if right else "ClickedMapArrowLeft")]},
+    ], [node("Glyph", [2 if right else -2, 0], [sprite(24, 26, INK, 3, shape="Triangle")],
+             rot=[0, 0, -90 if right else 90])])
+
+
+def map_unlocked():
+    vortex, bg = purchased_parts()
+    p = modal("MapUnlocked", 62, 460, 220, [
+        text("Heading", "MAP UNLOCKED!", 30, 420, 36, (0, 60), align="Center", color=GOLD, spacingX=2),
+        text("Body", "IT'S YOURS. PICK A MODE, THEN DRIVE.", 16, 420, 22, (0, 18), align="Center", color=MUTED,
+             spacingX=1),
+        button("CloseButton", [0, -62], 190, 52, "GREAT", [call("CloseMapUnlocked")]),
+    ], tween_bg=bg)
+    p["children"].insert(1, vortex)
+    return p
+
+
+def map_faders():
+    # The flash that covers the switch between the showroom and the map menu, and the fade of a ride's start.
+    flash = fullscreen("NextFade", [0.02, 0.02, 0.03, 1], 0, comps=[
+        {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.6, "enabled": False,
+         "curve": {"keys": [{"time": 0, "value": 0}, {"time": 0.45, "value": 1}, {"time": 1, "value": 0}]}}],
+        active=False)
+    close = fullscreen("FadeClose", [0, 0, 0, 1], 1, comps=[alpha_tween(0, 1, 0.3)], active=False)
+    return [flash, close]
+
+
+def add_maps_fields(f):
+    B = MAPS + "/BottomCorner"
+    f.update({
+        "mapsMenuParent": MAPS,
+        "mapScroll": CAROUSEL + ":ScrollView",
+        "mapMenuPivot": CAROUSEL + "/Cards/MapMenuPivot",
+        "leftMapArrow": MAPS + "/ArrowsCorner/ArrowsRow/Arrows/LeftArrow:Button",
+        "rightMapArrow": MAPS + "/ArrowsCorner/ArrowsRow/Arrows/RightArrow:Button",
+        "nextMapButton": B + "/DriveButton:Button",
+        "trafficModeButtons": [B + "/Modes/Free:Sprite", B + "/Modes/Traffic:Sprite"],
+        "nextFade": "/UI Root/Faders/NextFade",
+        "fadeClose": "/UI Root/Faders/FadeClose",
+        "mapUnlockedParent": "/UI Root/MapUnlocked",
+        "mapUnlockedPivot": "/UI Root/MapUnlocked/Pivot",
+        "mapUnlockedBackground": "/UI Root/MapUnlocked/Dim",
+        "mapUnlockedVortex": "/UI Root/MapUnlocked/Vortex",
+        "buyHeadingLabel": "/UI Root/BuyConfirmation/Pivot/Heading:Label",
+    })
+    f["escapeButtons"] += ["/UI Root/MapUnlocked/Pivot/CloseButton:Button",
+                           MAPS + "/BackCorner/MapsBackButton:Button"]
+
+
+def loader_scene():
+    """The loading screen: the destination's name, a bar that follows the loading steps, and its share."""
+    bar_w = 560
+    track = node("Bar", [0, -20], [sprite(bar_w, 10, [1, 1, 1, 0.10], 2, radius=5),
+                                   {"type": "ProgressBar", "foreground": "/UI Root/Screen/Centre/Bar/Fill:Sprite"}], [
+        node("Fill", [0, 0], [sprite(bar_w, 10, ACCENT, 3, radius=5, fillType="Horizontal")])])
+    centre = corner("Centre", 0.5, 0.5, [
+        text("Caption", "LOADING", 16, 400, 22, (0, 64), align="Center", color=MUTED, spacingX=4),
+        text("Title", "", 40, 900, 48, (0, 24), align="Center", spacingX=3),
+        track,
+        text("Percent", "0%", 16, 200, 22, (0, -50), align="Center", color=ACCENT, spacingX=2),
+    ])
+    tip = corner("TipCorner", 0.5, 0, [text("Tip", "TIP: HOLD SHIFT FOR NITROUS, Q AND E CHANGE GEAR", 14, 900, 20,
+                                            (0, 48), align="Center", color=MUTED, spacingX=2)])
+    ui = node("UI Root", None, [{"type": "UIRoot"}], [
+        node("Screen", None, [{"type": "Panel", "depth": 0, "width": 1280, "height": 720}], [
+            fullscreen("Background", [0.045, 0.05, 0.065, 1], 0), centre, tip]),
+        node("Loader", None, [{"type": "SceneLoaderManager", "progressBar": "/UI Root/Screen/Centre/Bar:ProgressBar",
+                               "percentLabel": "/UI Root/Screen/Centre/Percent:Label",
+                               "titleLabel": "/UI Root/Screen/Centre/Title:Label"}]),
+    ])
+    return {"objects": [ui]}
 
 
 def scene():
@@ -666,6 +834,8 @@ def main():
     for name, m in MATERIALS.items():
         write(CONTENT / "Materials" / "Garage" / (name + ".json"), m, "a showroom material")
     write(CONTENT / "Scenes" / "MainGarage.json", scene(), "the garage scene")
+    write(CONTENT / "MenuObjects" / "MapCard.json", map_card(), "a card of the map carousel")
+    write(CONTENT / "Scenes" / "SceneLoader.json", loader_scene(), "the loading screen")
 
 
 if __name__ == "__main__":

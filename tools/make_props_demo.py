@@ -105,6 +105,8 @@ def world():
              "terrainMaterial": "PhysicMaterials/Terrain"},
             {"type": "TestDrive"},
         ]),
+        # Esc (a gamepad's B) goes back to the garage through the loading screen.
+        obj("BackToGarage", comps=[{"type": "SceneOpenerButton", "sceneName": "MainGarage", "escapeKey": True}]),
         # Listed after the arena, so the ride exists when the spawner's first frame comes.
         obj("ExhaustSpawner", [START[0] + EXHAUST[0], START[1] + EXHAUST[1], START[2] + EXHAUST[2]], [-12, 180, 0],
             comps=[{"type": "ExhaustParticleSpawner", "exhaustParticle": "Misc/ExhaustSmoke", "spawnOnStart": True}]),

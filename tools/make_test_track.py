@@ -174,6 +174,8 @@ def scene():
             {"type": "ArenaManager", "carPosition": "/StartPoint", "dirtRoadMaterial": "PhysicMaterials/DirtRoad",
              "terrainMaterial": "PhysicMaterials/Terrain"},
             {"type": "TestDrive"}]),
+        # Esc (a gamepad's B) goes back to the garage through the loading screen.
+        obj("BackToGarage", comps=[{"type": "SceneOpenerButton", "sceneName": "MainGarage", "escapeKey": True}]),
     ]
     objects += road() + ramps() + dirt_road() + terrain() + bumps() + wall() + lamps()
     return {"objects": objects}

@@ -23,6 +23,8 @@ public:
     static inline std::function<engine::GameObject*()> createMarketPanel;
     // Whether the device can reach the network (the follow buttons are offered only then).
     static inline std::function<bool()> networkReachable;
+    // The share (0 to 1) of every challenge completed, from the ride's challenge records; empty: 0.
+    static inline std::function<float()> totalEventCompletedPercentage;
 
     static void ShowInterstitial(bool online) {
         if (showInterstitial)
@@ -35,6 +37,7 @@ public:
         showInterstitial = nullptr;
         createMarketPanel = nullptr;
         networkReachable = nullptr;
+        totalEventCompletedPercentage = nullptr;
     }
 };
 

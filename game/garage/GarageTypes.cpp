@@ -12,12 +12,14 @@
 #include "engine/render/Projector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/garage/CameraRotateAroundObject.h"
 #include "game/garage/CameraRotateButton.h"
 #include "game/garage/CarShopArrowsButton.h"
 #include "game/garage/MainGarageManager.h"
+#include "game/garage/MapTypes.h"
 #include "game/garage/SceneLoaderManager.h"
 #include "game/state/StockCarProperties.h"
 #include "game/vehicle/CarKeeper.h"
@@ -284,6 +286,7 @@ void MainGarageManager::Describe(TypeInfo<MainGarageManager>& t) {
     t.Method("UpgradeSuspension", &M::UpgradeSuspension);
     t.Method("UpgradePerformanceVisual", &M::UpgradePerformanceVisual);
     t.Method("DisableUpgradeVisual", &M::DisableUpgradeVisual);
+    DescribeMaps(t);
 }
 
 void CameraRotateAroundObject::Describe(TypeInfo<CameraRotateAroundObject>& t) {
@@ -315,7 +318,11 @@ void CarShopArrowsButton::Describe(TypeInfo<CarShopArrowsButton>& t) {
 }
 
 void SceneLoaderManager::Describe(TypeInfo<SceneLoaderManager>& t) {
-    t.Static("sceneNameToLoad", &SceneLoaderManager::sceneNameToLoad);
+    t.Static("sceneNameToLoad", &SceneLoaderManager::sceneNameToLoad)
+        .Field("progressBar", &SceneLoaderManager::progressBar)
+        .Field("percentLabel", &SceneLoaderManager::percentLabel)
+        .Field("titleLabel", &SceneLoaderManager::titleLabel)
+        .Field("barSpeed", &SceneLoaderManager::barSpeed);
 }
 
 void RegisterGarageTypes(engine::TypeRegistry& registry) {
@@ -324,6 +331,7 @@ void RegisterGarageTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraRotateButton>("CameraRotateButton");
     registry.Register<CarShopArrowsButton>("CarShopArrowsButton");
     registry.Register<SceneLoaderManager>("SceneLoaderManager");
+    RegisterMapTypes(registry);
     engine::RequiredResources::Add<engine::Texture>("Vinyls/Plain/000", "MainGarageManager (the stock look)");
     engine::RequiredResources::Add<engine::Prefab>("CarPrefabs/010_Car", "MainGarageManager (the first run)");
 }

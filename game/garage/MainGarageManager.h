@@ -28,6 +28,7 @@ class Label;
 class Light;
 class Projector;
 class RenderTexture;
+class ScrollView;
 class Sprite;
 class UITexture;
 } // namespace engine
@@ -36,6 +37,7 @@ namespace game {
 
 class CameraRotateAroundObject;
 class CarKeeper;
+class MapKeeper;
 class PartKeeperSimple;
 class StockCarProperties;
 
@@ -125,7 +127,27 @@ public:
     int32_t pendingPrice = 0;
     bool pendingDiamonds = false;
 
-    // --- Upgrades (MainGarageManager_Upgrades.cpp): one row per category.
+    // --- Maps and the drive start (MainGarageManager_Maps.cpp). The carousel is built on the first
+    // opening; an unlock's confirmation keeps the card it showed until yes or no.
+    std::vector<GO> mapParents;
+    std::vector<engine::Ref<MapKeeper>> mapKeepers;
+    std::vector<std::string> mapObjects; // the map templates' ids, in the folder's order
+    int32_t currentMapArrayNo = 0;
+    engine::Ref<engine::ScrollView> mapScroll;
+    std::string mapMenuObject = "MenuObjects/MapCard"; // the card template
+    GO mapMenuPivot;                                   // where the cards stand; goes once they are built
+    float mapSpacing = 1.35f;                          // world units between two cards
+    ButtonRef leftMapArrow, rightMapArrow, nextMapButton;
+    GO driveModesPivot, nextFade, fadeClose;
+    GO mapUnlockedParent, mapUnlockedPivot, mapUnlockedBackground, mapUnlockedVortex;
+    engine::Ref<engine::Sprite> eventCompletedPercentageImage;
+    LabelRef eventCompletedPercentageLabel;
+    std::vector<engine::Ref<engine::Sprite>> trafficModeButtons; // free, traffic: the chosen one lit
+    LabelRef buyHeadingLabel;                                    // the shared confirmation's question
+    int32_t pendingMapNumber = -1; // the card the open unlock confirmation offers, or -1
+    bool mapsOpening = false;      // the map menu is coming up or going away
+    bool driveStarting = false;    // a ride's fade is running; the scene is about to change
+
     int32_t enginePriceUnit = 500, turboPriceUnit = 300, tiresPriceUnit = 350, transmissionPriceUnit = 400,
             chassisPriceUnit = 350, suspensionPriceUnit = 300;
     int32_t engineMaxLevel = 20, turboMaxLevel = 20, tiresMaxLevel = 20, transmissionMaxLevel = 20,
@@ -272,6 +294,26 @@ public:
     void DisableUpgradeVisual();
     int32_t UpgradePrice(int32_t unit, int32_t level) const;
 
+    // --- Maps and the drive start (MainGarageManager_Maps.cpp).
+    void OpenMaps();
+    void BackToCarsButton();
+    void ClickedMapArrowLeft();
+    void ClickedMapArrowRight();
+    void SetActiveMapArrows();
+    MapKeeper* CentredMap() const;
+    void CenterMap(int32_t index);
+    void UnlockMap();
+    void UnlockMapYes();
+    void SelectMap();
+    void SetTrafficMode(bool traffic); // the map menu's free / traffic choice
+    void DriveButton();
+    void FreeModeButton();
+    void TrafficModeButton();
+    void OpenMapsButton();
+    void SelectCarButton();
+    bool mapUnlockedPanelOpen() const;
+    void CloseMapUnlocked();
+
     // --- Camera (MainGarageManager_Camera.cpp).
     void TweenCamera(float cameraCenterRotationY, float cameraObjectPositionZ, float cameraObjectPositionY,
                      float cameraObjectPositionX, float cameraCenterRotationX);
@@ -303,6 +345,15 @@ private:
     engine::Routine PlayLoop();
     engine::Routine KeepCarSamePlace();
     engine::Routine CareerWillBeSavedRoutine();
+    engine::Routine OpenMapsRoutine();
+    engine::Routine BackToCarsRoutine();
+    engine::Routine CentreMapRoutine(int32_t index);
+    engine::Routine DriveRoutine(std::string scene);
+    void BuildMapCarousel();
+    void FillMapCard(MapKeeper& k);
+    void ShowTrafficMode();
+    void HandleMapKeys();
+    static void DescribeMaps(engine::TypeInfo<MainGarageManager>& t);
 
     bool zooming_ = false;
     float zoomTarget_ = 0;

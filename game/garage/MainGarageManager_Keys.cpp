@@ -25,8 +25,9 @@ bool ClickIfReachable(Button* b) {
 
 bool MainGarageManager::modalOpen() const {
     auto open = [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
-    return confirmationOpen() || purchasedPanelOpen() || marketOpen() || open(messageParent) ||
-           open(mainWarningParent) || open(askForEnyingParent) || !currentAltMenu.empty();
+    return confirmationOpen() || purchasedPanelOpen() || mapUnlockedPanelOpen() || marketOpen() ||
+           open(messageParent) || open(mainWarningParent) || open(askForEnyingParent) ||
+           !currentAltMenu.empty();
 }
 
 void MainGarageManager::HandleDesktopKeys() {
@@ -43,7 +44,9 @@ void MainGarageManager::HandleDesktopKeys() {
                 }
         }
     }
-    if (!modalOpen()) {
+    if (!modalOpen() && currentMenu == "Maps") {
+        HandleMapKeys();
+    } else if (!modalOpen()) {
         if (Input::GetKeyDown(Key::Left) || Input::GetGamepadButtonDown(GamepadButton::LeftShoulder))
             ClickIfReachable(leftArrowCars.get());
         if (Input::GetKeyDown(Key::Right) || Input::GetGamepadButtonDown(GamepadButton::RightShoulder))

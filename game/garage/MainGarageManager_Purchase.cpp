@@ -34,7 +34,8 @@ int32_t Balance(bool diamonds) {
 } // namespace
 
 bool MainGarageManager::confirmationOpen() const {
-    return pendingCarNumber >= 0 && buyConfirmationParent && buyConfirmationParent->activeSelf();
+    return (pendingCarNumber >= 0 || pendingMapNumber >= 0) && buyConfirmationParent &&
+           buyConfirmationParent->activeSelf();
 }
 
 bool MainGarageManager::purchasedPanelOpen() const {
@@ -54,8 +55,12 @@ void MainGarageManager::BuyCar() {
 
 void MainGarageManager::NotEnoughCash() {
     Show(buyConfirmationParent, false);
-    const bool diamonds = pendingCarNumber >= 0 ? pendingDiamonds : (scp && scp->diamondPrice);
+    // Maps are sold for cash only.
+    const bool diamonds = currentMenu == "Maps"   ? false
+                          : pendingCarNumber >= 0 ? pendingDiamonds
+                                                  : (scp && scp->diamondPrice);
     pendingCarNumber = -1;
+    pendingMapNumber = -1;
     SetActiveAllButtons(true);
     if (!OpenMarketPanel()) MainWarning(diamonds ? "NOT ENOUGH DIAMONDS" : "NOT ENOUGH CASH");
 }
@@ -67,6 +72,7 @@ void MainGarageManager::CarBuy() {
     pendingPrice = record->price;
     pendingDiamonds = record->diamondPrice;
 
+    if (buyHeadingLabel) buyHeadingLabel->text = "BUY THIS MOTORCYCLE?";
     FadeIn(buyConfirmationParent);
     if (buyConfirmationPivot) TheManager::ScaleTweener(buyConfirmationPivot.get());
     if (pendingDiamonds) {
@@ -86,10 +92,11 @@ void MainGarageManager::CarBuy() {
 void MainGarageManager::ConfirmYes() {
     const bool wasOpen = confirmationOpen();
     Show(buyConfirmationParent, false);
-    // The customisation and map menus route their confirmations here as they join (ApplyChanges,
-    // UnlockMapYes).
+    // The customisation menus route their confirmations here as they join (ApplyChanges).
     if (currentMenu == "Garage" && wasOpen) BuyCarYes();
+    if (currentMenu == "Maps" && wasOpen) UnlockMapYes();
     pendingCarNumber = -1;
+    pendingMapNumber = -1;
     if (!purchasedPanelOpen()) SetActiveAllButtons(true);
     UpdateMainLabels();
 }
@@ -97,6 +104,7 @@ void MainGarageManager::ConfirmYes() {
 void MainGarageManager::BuyNo() {
     Show(buyConfirmationParent, false);
     pendingCarNumber = -1;
+    pendingMapNumber = -1;
     SetActiveAllButtons(true);
 }
 
