@@ -22,10 +22,10 @@ CONTENT = ROOT / "content"
 # id, title on the card, price in cash, the riding scene, the stand-in while it is missing, and how long
 # the picture's ride goes on the gas (with a steer) before the chase camera's view is taken.
 MAPS = [
-    ("010", "CITY", 0, "Freeroam", "TestTrack", (0.0, 0.0)),
-    ("020", "CANYON", 15000, "Canyon", "PropsDemo", (0.0, 0.0)),
-    ("030", "HARBOUR", 40000, "Harbour", "TestTrack", (5.0, 0.0)),
-    ("040", "MOUNTAIN PASS", 90000, "MountainPass", "PropsDemo", (2.5, 0.35)),
+    ("010", "CITY", 0, "Freeroam", "TestTrack", (2.0, 0.0)),
+    ("020", "HARBOUR AT DUSK", 15000, "HarbourDusk", "PropsDemo", (2.0, 0.0)),
+    ("030", "AIRFIELD", 40000, "AirfieldNoon", "TestTrack", (2.0, 0.0)),
+    ("040", "BACKCOUNTRY NIGHT", 90000, "BackcountryNight", "PropsDemo", (2.0, 0.0)),
 ]
 
 HEADER = "// Written by tools/make_maps.py: {}. Edit the tool, not this file.\n"
