@@ -43,7 +43,11 @@ double FramesPerSecond(double seconds) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --content DIR reads another content folder (to time an older build against its own content).
+    const char* contentDir = MOTO_CONTENT_DIR;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--content") contentDir = argv[i + 1];
     Log::SetLevel(LogLevel::Warning);
     rendertest::XvfbDisplay display;
     std::string error;
@@ -67,7 +71,7 @@ int main() {
     Application::targetFrameRate = 0;
     app::RegisterAllTypes(TypeRegistry::Global());
     app::InstallAllModules();
-    Resources::SetRoot(MOTO_CONTENT_DIR);
+    Resources::SetRoot(contentDir);
     Prefs::OpenMemory();
     if (std::string why; !app::LoadGameControls(why)) {
         std::fprintf(stderr, "%s\n", why.c_str());
