@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/resource.h>
+
 using namespace engine;
 using WallClock = std::chrono::steady_clock;
 
@@ -31,14 +33,31 @@ double Ms(WallClock::time_point from) {
     return std::chrono::duration<double, std::milli>(WallClock::now() - from).count();
 }
 
-double FramesPerSecond(double seconds) {
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Frames per second over `seconds` of wall time, and the processor time a frame took summed over every
+// thread (the software rasteriser's included): on a shared machine the first moves with the neighbours'
+// load, the second much less, so it is the figure to compare builds by.
+struct FrameRate {
+    double fps = 0;
+    double cpuMsPerFrame = 0;
+};
+
+FrameRate MeasureFrames(double seconds) {
     auto start = WallClock::now();
+    const double cpuStart = ProcessCpuSeconds();
     int frames = 0;
     while (std::chrono::duration<double>(WallClock::now() - start).count() < seconds) {
         FrameLoop::RunFrame();
         ++frames;
     }
-    return frames / std::chrono::duration<double>(WallClock::now() - start).count();
+    const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
+    return {frames / wall, (ProcessCpuSeconds() - cpuStart) * 1000 / frames};
 }
 
 } // namespace
@@ -99,19 +118,24 @@ int main(int argc, char** argv) {
         orbit->xStarted = 0;
         orbit->xCurrent = 0.8f;
     }
-    const double garageFps = FramesPerSecond(8);
+    const FrameRate garage = MeasureFrames(8);
+    const double garageFps = garage.fps;
     RenderStats stats = Graphics::backend().stats();
     std::printf(
-        "MainGarage showroom, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second (%d draw "
-        "calls, %d triangles a frame; budget: at least 60)\n",
-        garageFps, stats.drawCalls, stats.triangles);
+        "MainGarage showroom, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second, %.1f ms of "
+        "processor time a frame over all threads (%d draw calls, %d triangles a frame; budget: at least "
+        "60)\n",
+        garageFps, garage.cpuMsPerFrame, stats.drawCalls, stats.triangles);
 
     double trackFps = 0;
     if (Console::LoadSceneAndStart("TestTrack", error)) {
         if (auto* bike = game::TheManager::vehicleController.get()) bike->gasInput = 1;
         FrameLoop::RunFrames(30);
-        trackFps = FramesPerSecond(8);
-        std::printf("TestTrack ride, same conditions: %.1f frames per second\n", trackFps);
+        const FrameRate track = MeasureFrames(8);
+        trackFps = track.fps;
+        std::printf(
+            "TestTrack ride, same conditions: %.1f frames per second, %.1f ms of processor time a frame\n",
+            trackFps, track.cpuMsPerFrame);
     }
     Scene::ResetAll();
     desktop.reset();
