@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/Widget.h"
 #include "game/ads/MarketParent.h"
@@ -112,8 +113,13 @@ bool MainGarageManager::OpenMarketPanel() {
     GameObject* market = TheManager::marketParent.get();
     BeginBackdrop(6);
     if (uiRootObject) market->transform()->SetPosition(uiRootObject->transform()->position());
-    SetAlpha(market, 0);
-    TheManager::AlphaTweener(market);
+    // A panel that has its own fade comes in with it; one without is shown at once, never left clear.
+    if (market->GetComponent<TweenAlpha>()) {
+        SetAlpha(market, 0);
+        TheManager::AlphaTweener(market);
+    } else {
+        SetAlpha(market, 1);
+    }
     market->SetActive(true);
     Show(mainMenuParent, false);
     return true;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/Widget.h"
 #include "game/ads/MarketParent.h"
 #include "game/garage/GarageFormat.h"
 #include "game/state/SavedKeys.h"
@@ -190,6 +191,11 @@ TEST_F(Showroom, ShortOfCashTheMarketOpensAndItsBackButtonReturnsToTheGarage) {
     gm()->BuyCar();
     ASSERT_TRUE(MarketOpened());
     EXPECT_FALSE(Shown(gm()->mainMenuParent));
+    // The panel is seen, not just switched on: a panel with no fade of its own is not left transparent.
+    Frames(30);
+    auto* panel = game::TheManager::marketParent->GetComponent<Widget>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->alpha, 1.0f);
     gm()->HandleShowResultFreeCash(game::Result::Finished);
     EXPECT_EQ(keys::Cash.Get(), 5 + game::MarketParent::kFreeCash);
     EXPECT_EQ(gm()->cashLabel->text, "10,005");
