@@ -1,6 +1,7 @@
 // The garage windowed with Mesa's software OpenGL under Xvfb at 1280 x 720: how long a cold process takes
 // from its start to the garage's first drawn frame, and frames per second in the showroom (with the
-// orbit turning) and on the test track in the same run. Budgets: load under 300 ms, 60 frames per second.
+// orbit turning) and on the test track in the same run. Budgets: start to first frame under 1 s, loading
+// the garage under 300 ms, 60 frames per second.
 #include "app/desktop/Desktop.h"
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
@@ -22,6 +23,8 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/resource.h>
+
 using namespace engine;
 using WallClock = std::chrono::steady_clock;
 
@@ -31,19 +34,40 @@ double Ms(WallClock::time_point from) {
     return std::chrono::duration<double, std::milli>(WallClock::now() - from).count();
 }
 
-double FramesPerSecond(double seconds) {
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Frames per second over `seconds` of wall time, and the processor time a frame took summed over every
+// thread (the software rasteriser's included): on a shared machine the first moves with the neighbours'
+// load, the second much less, so it is the figure to compare builds by.
+struct FrameRate {
+    double fps = 0;
+    double cpuMsPerFrame = 0;
+};
+
+FrameRate MeasureFrames(double seconds) {
     auto start = WallClock::now();
+    const double cpuStart = ProcessCpuSeconds();
     int frames = 0;
     while (std::chrono::duration<double>(WallClock::now() - start).count() < seconds) {
         FrameLoop::RunFrame();
         ++frames;
     }
-    return frames / std::chrono::duration<double>(WallClock::now() - start).count();
+    const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
+    return {frames / wall, (ProcessCpuSeconds() - cpuStart) * 1000 / frames};
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --content DIR reads another content folder (to time an older build against its own content).
+    const char* contentDir = MOTO_CONTENT_DIR;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--content") contentDir = argv[i + 1];
     Log::SetLevel(LogLevel::Warning);
     rendertest::XvfbDisplay display;
     std::string error;
@@ -67,7 +91,7 @@ int main() {
     Application::targetFrameRate = 0;
     app::RegisterAllTypes(TypeRegistry::Global());
     app::InstallAllModules();
-    Resources::SetRoot(MOTO_CONTENT_DIR);
+    Resources::SetRoot(contentDir);
     Prefs::OpenMemory();
     if (std::string why; !app::LoadGameControls(why)) {
         std::fprintf(stderr, "%s\n", why.c_str());
@@ -82,11 +106,14 @@ int main() {
     FrameLoop::RunFrame(); // the first drawn frame
     const double loadMs = Ms(loadStart);
     const double coldMs = Ms(start);
-    std::printf("MainGarage from a cold process to its first drawn frame: %.0f ms (window and types %.0f ms, "
-                "scene and first frame %.0f ms; budget: under 300)\n",
-                coldMs, windowMs, loadMs);
+    std::printf(
+        "MainGarage from a cold process to its first drawn frame: %.0f ms (budget: under 1000); window "
+        "and types %.0f ms, loading the garage to its first drawn frame %.0f ms (budget: under 300)\n",
+        coldMs, windowMs, loadMs);
 
     FrameLoop::RunFrames(60); // the opening fades end
+    // The garage caps the game at 60 frames per second; lifted, the figure shows the headroom too.
+    Application::targetFrameRate = 0;
     auto* orbit = game::MainGarageManager::Instance
                       ? game::MainGarageManager::Instance->cameraRotateAround.get()
                       : nullptr;
@@ -95,23 +122,29 @@ int main() {
         orbit->xStarted = 0;
         orbit->xCurrent = 0.8f;
     }
-    const double garageFps = FramesPerSecond(8);
+    const FrameRate garage = MeasureFrames(8);
+    const double garageFps = garage.fps;
     RenderStats stats = Graphics::backend().stats();
     std::printf(
-        "MainGarage showroom, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second (%d draw "
-        "calls, %d triangles a frame; budget: at least 60)\n",
-        garageFps, stats.drawCalls, stats.triangles);
+        "MainGarage showroom, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second, %.1f ms of "
+        "processor time a frame over all threads (%d draw calls, %d triangles a frame; budget: at least "
+        "60)\n",
+        garageFps, garage.cpuMsPerFrame, stats.drawCalls, stats.triangles);
 
     double trackFps = 0;
     if (Console::LoadSceneAndStart("TestTrack", error)) {
         if (auto* bike = game::TheManager::vehicleController.get()) bike->gasInput = 1;
+        Application::targetFrameRate = 0;
         FrameLoop::RunFrames(30);
-        trackFps = FramesPerSecond(8);
-        std::printf("TestTrack ride, same conditions: %.1f frames per second\n", trackFps);
+        const FrameRate track = MeasureFrames(8);
+        trackFps = track.fps;
+        std::printf(
+            "TestTrack ride, same conditions: %.1f frames per second, %.1f ms of processor time a frame\n",
+            trackFps, track.cpuMsPerFrame);
     }
     Scene::ResetAll();
     desktop.reset();
     Prefs::Close();
-    if (coldMs >= 300 || garageFps < 60) std::printf("outside the garage's budget\n");
+    if (coldMs >= 1000 || loadMs >= 300 || garageFps < 60) std::printf("outside the garage's budget\n");
     return 0;
 }

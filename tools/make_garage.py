@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from make_bikes import BIKES  # noqa: E402  (the catalogue: ids and names in showroom order)
+import garage_room  # noqa: E402  (the room's shell: mesh and painted light)
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -148,15 +149,11 @@ def material(name, color, shader="Standard", **props):
 
 
 MATERIALS = dict([
-    material("Floor", [0.055, 0.058, 0.065, 1], _Glossiness=0.85, _Metallic=0.2),
-    material("Wall", [0.11, 0.115, 0.13, 1], _Glossiness=0.2),
-    material("WallPanel", [0.07, 0.075, 0.085, 1], _Glossiness=0.5),
-    material("Ceiling", [0.08, 0.08, 0.09, 1], _Glossiness=0.1),
-    material("Stand", [0.16, 0.165, 0.18, 1], _Glossiness=0.9, _Metallic=0.6),
-    material("StandTop", [0.23, 0.24, 0.26, 1], _Glossiness=0.7, _Metallic=0.3),
+    # The room's shell carries its light in its texture and is drawn unlit (see tools/garage_room.py).
+    material("Showroom", [1, 1, 1, 1], "Unlit", texture="Textures/Garage/Showroom"),
+    material("Stand", [0.15, 0.155, 0.17, 1], _Glossiness=0.9, _Metallic=0.6),
+    material("StandTop", [0.2, 0.205, 0.22, 1], _Glossiness=0.7, _Metallic=0.3),
     material("Glow", [1.0, 0.56, 0.12, 1], "Unlit", _Intensity=1.1),
-    material("LightStrip", [1.0, 0.97, 0.92, 1], "Unlit", _Intensity=2.0),
-    material("Accent", [0.98, 0.55, 0.08, 1], _Glossiness=0.6),
 ])
 
 
@@ -188,33 +185,20 @@ STAND = [-0.818, 0.0, 0.5]  # under the camera's pivot, so the motorcycle sits i
 
 def showroom():
     sx, _, sz = STAND
-    half = 7.5  # the room is a square around the stand, turned square to the garage view
-    room = node("Room", [sx, 0, sz], None, [
-        box("WallBack", [0, 3, -half], [2 * half, 6, 0.3], "Wall"),
-        box("WallLeft", [-half, 3, 0], [0.3, 6, 2 * half], "Wall"),
-        box("WallRight", [half, 3, 0], [0.3, 6, 2 * half], "Wall"),
-        box("WallFront", [0, 3, half], [2 * half, 6, 0.3], "Wall"),
-        box("PanelBack", [0, 1.5, -half + 0.2], [9, 2.2, 0.1], "WallPanel"),
-        box("PanelLeft", [-half + 0.2, 1.5, 0], [0.1, 2.2, 9], "WallPanel"),
-        box("StripBack", [0, 2.75, -half + 0.26], [9, 0.05, 0.04], "LightStrip"),
-        box("StripLeft", [-half + 0.26, 2.75, 0], [0.04, 0.05, 9], "LightStrip"),
-        box("GlowBack", [0, 0.22, -half + 0.26], [9, 0.03, 0.04], "Glow"),
-        box("GlowLeft", [-half + 0.26, 0.22, 0], [0.04, 0.03, 9], "Glow"),
-        box("Ceiling", [0, 6, 0], [2 * half, 0.2, 2 * half], "Ceiling"),
-        box("CeilingLightA", [0, 5.88, -0.9], [3.6, 0.05, 0.22], "LightStrip"),
-        box("CeilingLightB", [0, 5.88, 0.9], [3.6, 0.05, 0.22], "LightStrip"),
-    ], rot=[0, 35, 0])
+    # Turned half a panel's share, so no light panel stands right behind the motorcycle's name.
+    room = node("Room", [sx, 0, sz], rot=[0, 180 / garage_room.PANELS, 0], comps=[{"type": "MeshRenderer", "mesh": "Meshes/Garage/Showroom",
+                                       "sharedMaterials": ["Materials/Garage/Showroom"], "castShadows": False,
+                                       "receiveShadows": False}])
     return [
-        # Floor with its collider; the stand's top is what the motorcycle stands on.
-        node("Floor", [0, -0.5, 0], [{"type": "BoxCollider", "size": [40, 1, 40]}], [
-            node("Tiles", [0, 0.5, 0], [{"type": "MeshRenderer", "mesh": "plane",
-                                         "sharedMaterials": ["Materials/Garage/Floor"], "castShadows": False}],
-                 scale=[3, 1, 3])]),
+        # Floor collider; the stand's top is what the motorcycle stands on.
+        node("Floor", [0, -0.5, 0], [{"type": "BoxCollider", "size": [40, 1, 40]}]),
         room,
+        cylinder("StandGlow", [sx, 0.006, sz], [2.9, 0.006, 2.9], "Glow"),
         cylinder("StandBase", [sx, 0.04, sz], [2.8, 0.04, 2.8], "Stand"),
         cylinder("StandTop", [sx, 0.082, sz], [2.6, 0.005, 2.6], "StandTop"),
         node("StandCollider", [sx, 0.04, sz], [{"type": "BoxCollider", "size": [1.8, 0.08, 1.8]}]),
-        # Lights that make the paint read: a warm key, a cool fill, a rim from behind, the ceiling.
+        # Lights that make the paint read: a warm key, a cool fill, a warm rim from behind. The room is
+        # unlit, so they cost pixels only on the motorcycle and the stand.
         spot("KeyLight", [sx + 3.2, 4.2, sz + 3.0], [42, -135, 0], [1.0, 0.93, 0.84, 1], 3.4, 14, 60),
         spot("FillLight", [sx - 3.6, 3.2, sz + 2.6], [35, 125, 0], [0.70, 0.80, 1.0, 1], 1.4, 14, 70),
         spot("RimLight", [sx - 1.5, 3.8, sz - 4.0], [40, 20, 0], [1.0, 0.75, 0.45, 1], 2.4, 12, 55),
@@ -831,6 +815,7 @@ def write(path, data, what):
 
 
 def main():
+    garage_room.write_room()
     for name, m in MATERIALS.items():
         write(CONTENT / "Materials" / "Garage" / (name + ".json"), m, "a showroom material")
     write(CONTENT / "Scenes" / "MainGarage.json", scene(), "the garage scene")

@@ -34,6 +34,10 @@ using namespace engine;
 
 namespace {
 
+// Indoors and a few metres away, a head light's full flare throws ghosts across the showroom; the glow
+// at the lamp stays, its ghosts fade to a trace. The ride sets the full strength again.
+constexpr float kShowroomFlareShare = 0.35f;
+
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -184,7 +188,7 @@ void MainGarageManager::ShowCarOnStand(int32_t index) {
     if (scp) {
         currentCarID = TheManager::currentCarID = scp->carID;
         currentPrice = scp->price;
-        TheManager::currentHeadLensFlareStrenght = scp->headLensStrenght;
+        TheManager::currentHeadLensFlareStrenght = scp->headLensStrenght * kShowroomFlareShare;
     }
 }
 

@@ -7,9 +7,33 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 namespace {
+
+// The next level of a mip chain: each texel the mean of the (up to) 2 x 2 texels above it.
+std::vector<unsigned char> HalfSize(int w, int h, const unsigned char* rgba, int& nw, int& nh) {
+    nw = std::max(1, w / 2);
+    nh = std::max(1, h / 2);
+    std::vector<unsigned char> out(static_cast<size_t>(nw) * nh * 4);
+    for (int y = 0; y < nh; ++y) {
+        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        for (int x = 0; x < nw; ++x) {
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            for (int c = 0; c < 4; ++c) {
+                const int sum = rgba[(static_cast<size_t>(y0) * w + x0) * 4 + c] +
+                                rgba[(static_cast<size_t>(y0) * w + x1) * 4 + c] +
+                                rgba[(static_cast<size_t>(y1) * w + x0) * 4 + c] +
+                                rgba[(static_cast<size_t>(y1) * w + x1) * 4 + c];
+                out[(static_cast<size_t>(y) * nw + x) * 4 + c] = static_cast<unsigned char>((sum + 2) / 4);
+            }
+        }
+    }
+    return out;
+}
 
 GLuint Upload(int w, int h, const unsigned char* rgba, bool mipmaps) {
     GLuint id = 0;
@@ -17,13 +41,25 @@ GLuint Upload(int w, int h, const unsigned char* rgba, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // The mip chain is built here rather than by glGenerateMipmap: the software renderer compiles a
+    // shader for its first mipmap blit, which cost a third of the first frame of any scene.
+    int level = 0;
+    std::vector<unsigned char> previous;
+    for (int lw = w, lh = h; mipmaps && (lw > 1 || lh > 1);) {
+        int nw = 0, nh = 0;
+        std::vector<unsigned char> next = HalfSize(lw, lh, level == 0 ? rgba : previous.data(), nw, nh);
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        previous = std::move(next);
+        lw = nw;
+        lh = nh;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     // Bilinear within the nearest mip level: half the texel reads of trilinear filtering, which a software
     // renderer feels on every pixel of the ground, for a difference hardly anyone sees.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
 
