@@ -325,10 +325,11 @@ def select_car():
     and the row of main buttons."""
     names = [row[1].upper() for row in BIKES]
     row = node("CarsMenu", None, None, [
+        # One row under the stand, between the performance and records cards: RIDE, the way on, last.
         node("Customization", None, None, [
-            button("UpgradeButton", [-108, 0], 196, 54, "UPGRADE", [call("OpenUpgrade")])]),
-        button("LookButton", [108, 0], 196, 54, "LOOK", [call("LookButton")], color=GREY, text_color=INK),
-        button("MapsButton", [0, 70], 196, 54, "RIDE", [call("OpenMaps")], color=GREEN,
+            button("UpgradeButton", [-196, 0], 180, 54, "UPGRADE", [call("OpenUpgrade")])]),
+        button("LookButton", [0, 0], 180, 54, "LOOK", [call("LookButton")], color=GREY, text_color=INK),
+        button("MapsButton", [196, 0], 180, 54, "RIDE", [call("OpenMaps")], color=GREEN,
                text_color=[0.03, 0.1, 0.05, 1]),
     ])
     return node("SelectCar", None, None, [

@@ -18,6 +18,7 @@
 #include "game/ads/AdsTypes.h"
 #include "game/garage/GarageTypes.h"
 #include "game/props/PropsTypes.h"
+#include "game/session/SessionTypes.h"
 #include "game/state/StateConsoleHooks.h"
 #include "game/state/StateTypes.h"
 #include "game/stats/StatsTypes.h"
@@ -48,6 +49,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     game::RegisterAdsTypes(registry);
     moto::RegisterAdsDemoTypes(registry);
     game::RegisterGarageTypes(registry);
+    game::RegisterSessionTypes(registry);
 }
 
 // The console commands of the modules below the console are theirs to answer but the app's to install

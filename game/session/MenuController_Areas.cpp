@@ -1,0 +1,169 @@
+// The world's four areas and their connection roads: the area the vehicle is in is shown with the
+// roads that lead out of it, the others hidden; far clip and head-light range follow the open areas.
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/session/GamePlayManager.h"
+#include "game/session/MenuController.h"
+#include "game/state/TheManager.h"
+#include "kits/traffic/TrafficManager.h"
+
+#include "engine/content/Prefab.h"
+#include "engine/content/Resources.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+bool Shown(const Ref<GameObject>& g) {
+    return g && g->activeSelf();
+}
+void Show(const Ref<GameObject>& g, bool on) {
+    if (g) g->SetActive(on);
+}
+void SetFar(float far) {
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->farClipPlane = far;
+}
+void SetHeadLightRange(float range) {
+    if (Light* lamp = TheManager::headLight.get()) lamp->range = range;
+}
+void ShowTraffic(GamePlayManager& w, bool on) {
+    if (!TheManager::trafficMode || !w.trafficManager) return;
+    Show(w.trafficManager->carsParent, on);
+}
+
+} // namespace
+
+void MenuController::CheckCurrentArea(std::string area) {
+    if (area == "City") {
+        EnableCity();
+        DisablePort();
+        DisableAirport();
+        DisableOffroad();
+    } else if (area == "Port") {
+        EnablePort();
+        DisableCity();
+        DisableAirport();
+        DisableOffroad();
+    } else if (area == "Airport") {
+        EnableAirport();
+        DisableCity();
+        DisablePort();
+        DisableOffroad();
+    } else if (area == "Offroad") {
+        EnableOffroad();
+        DisableCity();
+        DisablePort();
+        DisableAirport();
+    }
+}
+
+void MenuController::EnableCity() {
+    GamePlayManager* w = gpm.get();
+    if (!w) return;
+    Show(w->cityParent, true);
+    SetFar(defaultCameraFar);
+    ShowTraffic(*w, true);
+    Show(w->cityDetailsParent, true);
+    SetHeadLightRange(defaultRange);
+}
+
+void MenuController::EnablePort() {
+    if (GamePlayManager* w = gpm.get()) Show(w->portParent, true);
+}
+
+void MenuController::EnableAirport() {
+    GamePlayManager* w = gpm.get();
+    if (!w) return;
+    Show(w->airportParent, true);
+    Show(w->portCityConnection, false);
+    Show(w->cityOffroadConnection, false);
+    Show(w->airportOffroadConnection, true);
+    Show(w->cityAirportConnection, true);
+}
+
+void MenuController::EnableOffroad() {
+    GamePlayManager* w = gpm.get();
+    if (!w) return;
+    if (!w->offroadParent)
+        if (auto t = Resources::Load<Prefab>("Misc/OffroadParent")) w->offroadParent = Instantiate(*t);
+    Show(w->offroadParent, true);
+    Show(w->portCityConnection, false);
+    Show(w->cityAirportConnection, false);
+    Show(w->cityOffroadConnection, true);
+    Show(w->airportOffroadConnection, true);
+}
+
+void MenuController::DisableCity() {
+    GamePlayManager* w = gpm.get();
+    if (!w || !Shown(w->cityParent)) return;
+    if (Shown(w->portParent)) {
+        Show(w->airportOffroadConnection, false);
+        Show(w->cityOffroadConnection, false);
+        Show(w->cityAirportConnection, false);
+        Show(w->portCityConnection, true);
+    }
+    if (Shown(w->offroadParent)) {
+        Show(w->airportOffroadConnection, true);
+        Show(w->cityAirportConnection, false);
+        Show(w->portCityConnection, false);
+        SetHeadLightRange(150);
+        SetFar(defaultCameraFar * 2.2f);
+    }
+    if (Shown(w->airportParent)) {
+        Show(w->airportOffroadConnection, true);
+        Show(w->portCityConnection, false);
+        Show(w->cityOffroadConnection, false);
+        Show(w->cityAirportConnection, true);
+        SetHeadLightRange(150);
+        SetFar(defaultCameraFar * 3);
+    }
+    Show(w->cityParent, false);
+    ShowTraffic(*w, false);
+    Show(w->cityDetailsParent, false);
+}
+
+void MenuController::DisablePort() {
+    GamePlayManager* w = gpm.get();
+    if (!w || !Shown(w->portParent)) return;
+    Show(w->portParent, false);
+    Show(w->cityOffroadConnection, true);
+    Show(w->cityAirportConnection, true);
+    Show(w->portCityConnection, true);
+}
+
+void MenuController::DisableAirport() {
+    GamePlayManager* w = gpm.get();
+    if (!w || !Shown(w->airportParent)) return;
+    Show(w->airportParent, false);
+    if (Shown(w->cityParent)) {
+        Show(w->airportOffroadConnection, false);
+        Show(w->portCityConnection, true);
+        Show(w->cityOffroadConnection, true);
+    }
+    if (Shown(w->offroadParent)) {
+        Show(w->airportOffroadConnection, true);
+        Show(w->cityAirportConnection, false);
+        Show(w->cityOffroadConnection, true);
+    }
+}
+
+void MenuController::DisableOffroad() {
+    GamePlayManager* w = gpm.get();
+    if (!w || !Shown(w->offroadParent)) return;
+    Show(w->offroadParent, false);
+    if (Shown(w->cityParent)) {
+        Show(w->airportOffroadConnection, false);
+        Show(w->portCityConnection, true);
+        Show(w->cityOffroadConnection, true);
+        Show(w->cityAirportConnection, true);
+    }
+    if (Shown(w->airportParent)) {
+        Show(w->airportOffroadConnection, true);
+        Show(w->cityAirportConnection, true);
+        Show(w->cityOffroadConnection, false);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,12 @@
+// The riding scene's register call.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+void RegisterSessionTypes(engine::TypeRegistry& registry);
+
+} // namespace game
