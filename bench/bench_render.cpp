@@ -1,7 +1,8 @@
 // Frames per second of the windowed game under Xvfb with Mesa's software OpenGL at 1280 x 720: the render
-// demo with 500 extra boxes and 50 extra widgets and a ride on the test track, beside glxgears on the same
-// display in the same run. The budget is 60 frames per second; the ratio to glxgears says how this machine's
-// software renderer compares, so the figure reads the same on a faster or slower machine.
+// demo with 500 extra boxes and 50 extra widgets, a ride on the test track and one round the open world's
+// city with traffic, beside glxgears on the same display in the same run, and the run's peak memory. The
+// budget is 60 frames per second; the ratio to glxgears says how this machine's software renderer compares,
+// so the figure reads the same on a faster or slower machine.
 #include "app/desktop/Desktop.h"
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
@@ -22,7 +23,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
+#include "kits/vehicle/MotorcycleController.h"
 #include "tests/app/desktop/XvfbDisplay.h"
+#include "tests/support/Autopilot.h"
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -93,12 +98,15 @@ void AddLoad() {
     }
 }
 
-// Frames run for `seconds` of wall time, a frame per second of them.
-double FramesPerSecond(double seconds) {
+// Frames run for `seconds` of wall time, a frame per second of them; `each` runs before every frame.
+template <class Each = void (*)()>
+double FramesPerSecond(
+    double seconds, Each each = [] {}) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     int frames = 0;
     while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+        each();
         FrameLoop::RunFrame();
         ++frames;
     }
@@ -169,6 +177,37 @@ int main() {
     } else {
         std::printf("TestTrack: cannot load (%s)\n", error.c_str());
     }
+    // Freeroam: round the city's blocks with the traffic about, the chase camera behind.
+    double worldFps = 0;
+    if (Console::LoadSceneAndStart("Freeroam", error)) {
+        testsupport::Autopilot pilot(
+            {{3, 90}, {3, 180}, {183, 183}, {183, -183}, {-87, -183}, {-87, -93}, {3, -93}}, 90, true);
+        auto steer = [&] {
+            if (auto* bike = game::TheManager::vehicleController.get()) pilot.Steer(*bike);
+        };
+        for (int i = 0; i < 30; ++i) {
+            steer();
+            FrameLoop::RunFrame();
+        }
+        // A second at a time, so the slowest view shows beside the mean.
+        double slowest = 1e9;
+        RenderStats slowStats{};
+        for (int s = 0; s < 12; ++s) {
+            double f = FramesPerSecond(1, steer);
+            worldFps += f / 12;
+            if (f < slowest) slowest = f, slowStats = Graphics::backend().stats();
+        }
+        std::printf(
+            "Freeroam ride with traffic, same conditions: %.1f frames per second (budget: at least 60); "
+            "slowest second %.1f (%d draw calls, %d triangles a frame)\n",
+            worldFps, slowest, slowStats.drawCalls, slowStats.triangles);
+    } else {
+        std::printf("Freeroam: cannot load (%s)\n", error.c_str());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory of the windowed run: %.0f MB (budget: under 300)\n",
+                static_cast<double>(usage.ru_maxrss) / 1024);
     std::printf("glxgears on the same display: %.1f frames per second\n", gears);
     if (gears > 0)
         std::printf("moto / glxgears: %.3f (render demo), %.3f (test track)\n", fps / gears,
@@ -176,6 +215,6 @@ int main() {
     Scene::ResetAll();
     desktop.reset();
     Prefs::Close();
-    if (fps < 60 || trackFps < 60) std::printf("below the budget of 60 frames per second\n");
+    if (fps < 60 || trackFps < 60 || worldFps < 60) std::printf("below the budget of 60 frames per second\n");
     return 0;
 }

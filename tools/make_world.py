@@ -14,7 +14,7 @@ import pathlib
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from world import areas, atlas, city, gameplay, traffic  # noqa: E402
-from world.common import CONTENT, MAT, MESH, box_collider, material, obj, renderer, trigger, write_json  # noqa: E402
+from world.common import CONTENT, MAT, MESH, TRAFFIC_LAYER, TRIGGER_LAYER, box_collider, material, obj, renderer, trigger, write_json  # noqa: E402
 from world.gameplay import interactive  # noqa: E402
 
 # The riding scenes: name, start area, start point, heading, hour of the day.
@@ -245,7 +245,8 @@ def free_money_groups():
 def traffic_manager(nodes, links):
     # Until the riding session attaches the spawner to the player itself, the manager attaches it.
     return obj("TrafficManager", comps=[{"type": "TrafficManager", "nodes": nodes, "links": links, "speedLimit": 13.0,
-                                         "spawnerTemplate": "Misc/TrafficSpawner", "attachToTag": "Player"}],
+                                         "spawnerTemplate": "Misc/TrafficSpawner", "attachToTag": "Player",
+                                         "vehicleLayer": TRAFFIC_LAYER, "ignoredLayers": [TRIGGER_LAYER]}],
                children=[obj("Cars")])
 
 

@@ -56,6 +56,9 @@ vec3 Rigidbody::centerOfMass() const {
     return internal_->com;
 }
 void Rigidbody::SetCenterOfMass(vec3 local) {
+    // Vehicles set it every step from a marker that moves with them; a change below a tenth of a
+    // millimetre is rounding, and rebuilding the body for it would cost a broadphase round trip a step.
+    if (internal_->comExplicit && glm::length(internal_->com - local) < 1e-4f) return;
     internal_->com = local;
     internal_->comExplicit = true;
     internal_->rebuild = true;
@@ -81,11 +84,14 @@ void Rigidbody::ResetInertiaTensor() {
     internal_->rebuild = true;
 }
 
+// The object's pose: what the last step wrote, or where code has put it since, which the next step
+// starts from. Reading the last step's pose after a reset would hand a MoveRotation the old heading, and
+// the body would be turned back while the bodies jointed to it stay where the reset put them.
 vec3 Rigidbody::position() const {
-    return internal_->placed ? internal_->written.position : transform()->position();
+    return transform()->position();
 }
 quat Rigidbody::rotation() const {
-    return internal_->placed ? internal_->written.rotation : transform()->rotation();
+    return transform()->rotation();
 }
 
 void Rigidbody::AddForce(vec3 force, ForceMode mode) {

@@ -65,7 +65,7 @@ public:
     void SetInertiaTensor(vec3 diagonal);
     void ResetInertiaTensor();
 
-    vec3 position() const; // the body's pose (the object's, as of the last step or teleport)
+    vec3 position() const; // the body's pose: the last step's, or where code has put it since
     quat rotation() const;
 
     void AddForce(vec3 force, ForceMode mode = ForceMode::Force);

@@ -1,6 +1,6 @@
 // Rides the assembled motorcycle from the keyboard and a gamepad on a test arena, through the input
 // module's controls table. It writes an input only when the controls change it, so a value the console
-// sets (set @VehicleController gasInput 1) holds until a control is touched.
+// sets (set TheManager vehicleController.gasInput 1) holds until a control is touched.
 #pragma once
 
 #include "engine/core/Component.h"

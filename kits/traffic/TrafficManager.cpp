@@ -4,6 +4,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "kits/traffic/TrafficSpawner.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@ using namespace engine;
 
 void TrafficManager::Awake() {
     if (!Instance) Instance = this;
+    if (vehicleLayer >= 0)
+        for (int l : ignoredLayers)
+            Physics::IgnoreLayerCollision(vehicleLayer, l);
     if (!carsParent)
         if (Transform* cars = transform()->Find("Cars")) carsParent = cars->gameObject();
     outgoing_.assign(nodes.size(), {});
@@ -32,6 +36,9 @@ void TrafficManager::Awake() {
 
 void TrafficManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
+    if (vehicleLayer >= 0)
+        for (int l : ignoredLayers)
+            Physics::IgnoreLayerCollision(vehicleLayer, l, false);
 }
 
 void TrafficManager::Update() {

@@ -26,6 +26,10 @@ public:
     engine::Ref<engine::GameObject> carsParent; // every traffic vehicle; "Cars" below this object by default
     std::shared_ptr<engine::Prefab> spawnerTemplate; // attached to the object tagged `attachToTag`, if set
     std::string attachToTag;
+    // The vehicles' layer, and the layers it meets nothing on (the player's trigger volumes): a car
+    // passing a pickup or inside a detail area then costs no contact test a step.
+    int vehicleLayer = -1;
+    std::vector<int> ignoredLayers;
 
     void Awake() override;
     void Update() override;

@@ -150,11 +150,12 @@ float TrafficSpawner::GapAhead(const TrafficManager&, const Slot& s, vec3 pos, v
         if (side > 2.6f) return;
         best = std::min(best, ahead - halfLength);
     };
-    for (const Slot& o : pool_) {
+    for (size_t i = 0; i < pool_.size(); ++i) {
+        const Slot& o = pool_[i];
         if (&o == &s || !o.car || o.car->parked) continue;
-        consider(o.car->transform()->position(), o.car->length * 0.5f + s.car->length * 0.5f);
+        consider(positions_[i], o.car->length * 0.5f + s.car->length * 0.5f);
     }
-    vec3 player = PlayerPosition();
+    vec3 player = player_;
     vec3 to(player.x - pos.x, 0, player.z - pos.z);
     float ahead = glm::dot(to, dir);
     if (ahead > 0 && ahead < 40 && glm::length(to - dir * ahead) < 3.0f)
@@ -166,7 +167,7 @@ void TrafficSpawner::Drive(TrafficManager& m, Slot& s, float dt) {
     TrafficCar& car = *s.car;
     vec3 a = m.LinkStart(car.link), b = m.LinkEnd(car.link);
     vec3 dir = FlatDirection(a, b);
-    vec3 pos = car.transform()->position();
+    vec3 pos = positions_[static_cast<size_t>(&s - pool_.data())];
     float cruise = m.speedLimit * car.cruiseFactor;
     // Slow for the turn at the end of the link, stop short of whatever is ahead.
     float gap = GapAhead(m, s, pos, dir) - followGap;
@@ -201,11 +202,16 @@ void TrafficSpawner::Drive(TrafficManager& m, Slot& s, float dt) {
 void TrafficSpawner::FixedUpdate() {
     TrafficManager* m = TrafficManager::Instance.get();
     if (!m || !m->CarsShown()) return; // hidden: nothing moves, nothing spawns
-    vec3 player = PlayerPosition();
+    vec3 player = player_ = PlayerPosition();
     float dt = Time::fixedDeltaTime;
-    for (Slot& s : pool_) {
+    // Where every vehicle is at the start of the step, read once: each looks at all the others.
+    positions_.resize(pool_.size());
+    for (size_t i = 0; i < pool_.size(); ++i)
+        if (pool_[i].car && !pool_[i].car->parked) positions_[i] = pool_[i].car->transform()->position();
+    for (size_t i = 0; i < pool_.size(); ++i) {
+        Slot& s = pool_[i];
         if (!s.car || s.car->parked) continue;
-        if (FlatDistance(s.car->transform()->position(), player) > parkDistance) {
+        if (FlatDistance(positions_[i], player) > parkDistance) {
             Park(s);
             continue;
         }

@@ -54,6 +54,8 @@ private:
         engine::Ref<engine::Rigidbody> body;
     };
     std::vector<Slot> pool_;
+    std::vector<engine::vec3> positions_; // of the pool's vehicles, this step
+    engine::vec3 player_{0};
     std::mt19937 rng_;
     float sinceSpawn_ = 0;
     int nextTemplate_ = 0;

@@ -16,6 +16,8 @@ void TrafficManager::Describe(engine::TypeInfo<TrafficManager>& t) {
         .Field("carsParent", &TrafficManager::carsParent)
         .Field("spawnerTemplate", &TrafficManager::spawnerTemplate)
         .Field("attachToTag", &TrafficManager::attachToTag)
+        .Field("vehicleLayer", &TrafficManager::vehicleLayer)
+        .Field("ignoredLayers", &TrafficManager::ignoredLayers)
         .Property("enabled", &TrafficManager::enabled, &TrafficManager::SetEnabled)
         .Static("Instance", &TrafficManager::Instance);
 }

@@ -28,7 +28,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAreaLayer = 8;
+constexpr int kAreaLayer = 8, kTriggerLayer = 9, kTrafficLayer = 10;
 const char* const kScenes[] = {"Freeroam", "HarbourDusk", "AirfieldNoon", "BackcountryNight"};
 
 class OpenWorld : public testsupport::HeadlessFixture, public testing::WithParamInterface<const char*> {
@@ -115,8 +115,22 @@ TEST_P(OpenWorld, HasEveryPlaceTheSessionNames) {
     FrameLoop::RunFrames(120);
     auto* spawner = kits::TrafficSpawner::Instance.get();
     ASSERT_TRUE(spawner);
-    for (auto* car : spawner->ActiveCars())
+    for (auto* car : spawner->ActiveCars()) {
         EXPECT_TRUE(car->gameObject()->tag.empty() || car->gameObject()->tag == "Untagged");
+        EXPECT_EQ(car->gameObject()->layer, kTrafficLayer) << car->gameObject()->name;
+    }
+    // Nor do they meet the rider's trigger volumes: a car in a detail area or over a pickup would cost
+    // a contact test every step and set off what is the rider's alone.
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kTrafficLayer, kTriggerLayer));
+    Scene::Current().ForEachObject(
+        [&](GameObject& g) {
+            for (auto* c : g.GetComponents<Collider>()) {
+                if (c->isTrigger) {
+                    EXPECT_EQ(g.layer, kTriggerLayer) << g.name;
+                }
+            }
+        },
+        true);
 }
 
 TEST_P(OpenWorld, EachAreaGroundIsWhatTheDownwardRayFinds) {

@@ -9,6 +9,8 @@ CONTENT = pathlib.Path(__file__).resolve().parent.parent.parent / "content"
 MAT = "Materials/World/"
 MESH = "Meshes/World/"
 AREA_LAYER = 8  # the area grounds, alone on their layer so a downward ray can ask for them only
+TRIGGER_LAYER = 9  # the trigger volumes the rider sets off; the traffic's vehicles pass through them unseen
+TRAFFIC_LAYER = 10  # the traffic's vehicles
 HEADER = "// Written by tools/make_world.py: {}. Edit the tool, not this file.\n"
 
 
@@ -67,7 +69,7 @@ def solid(name, centre, size, yaw=0.0, material=None, layer=None):
 
 def trigger(name, tag, centre, size, yaw=0.0, comps=None, children=None):
     return obj(name, centre, [0, yaw, 0] if yaw else None, None,
-               [box_collider(size, trigger=True)] + (comps or []), children, tag=tag)
+               [box_collider(size, trigger=True)] + (comps or []), children, tag=tag, layer=TRIGGER_LAYER)
 
 
 def shown(name, centre, size, mat, mesh="box", yaw=0.0, pitch=0.0, shadows=True, collide=True):

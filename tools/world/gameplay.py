@@ -9,7 +9,7 @@ the tool writes them onto the triggers once the game registers those types (`SES
 then each trigger carries its tag and a name that says what it is. A trigger whose handler needs a
 running challenge ("checkpoint", "event", "jumpx", "speedCamera", "eventInfoTrigger") comes with the
 session's challenge templates; the world gives each challenge its spot."""
-from .common import box_collider, obj, renderer, trigger
+from .common import TRIGGER_LAYER, box_collider, obj, renderer, trigger
 
 SESSION_RECORDS = False  # set once the riding session registers its trigger records
 
@@ -53,7 +53,7 @@ def destructible(name, pos, template, mat, size):
     return obj(name, (pos[0], pos[1] + size[1] / 2, pos[2]), tag="destructibleProp",
                comps=[box_collider(trigger=True)] + record("DestructibleProp", objectToInstantiate=template,
                                                            bountyPower=10),
-               scale=size, children=[obj("Look", comps=[renderer("box", "Crate")])])
+               scale=size, children=[obj("Look", comps=[renderer("box", "Crate")])], layer=TRIGGER_LAYER)
 
 
 def restart_zone(name, centre, size, points):

@@ -1,7 +1,7 @@
 """The road traffic's vehicles ("Traffic/...": cars, a hatchback, a van and a bus, built from boxes and
 wheels on a kinematic body with one box collider and no tags) and the spawner template
 "Misc/TrafficSpawner" that rides with the player."""
-from .common import box_collider, obj, renderer
+from .common import TRAFFIC_LAYER, box_collider, obj, renderer
 
 KINDS = [
     # name, kind, body colour material, length, width, body height, cabin (length, height, offset), cruise
@@ -36,7 +36,7 @@ def vehicle(name, kind, mat, length, width, height, cabin, cruise):
         parts.append(obj("Wheel%d" % i, (sx * (width / 2 - 0.1), 0.34, sz * axle), (0, 0, 90), (0.68, 0.12, 0.68),
                          [renderer("cylinder", "TrafficTyre", False)]))
     total_h = clearance + height + (cabin[1] if kind != "bus" else 0)
-    return {"name": name, "components": [
+    return {"name": name, "layer": TRAFFIC_LAYER, "components": [
         {"type": "TrafficCar", "kind": kind, "length": length, "cruiseFactor": cruise},
         {"type": "Rigidbody", "mass": 1500 if kind != "bus" else 9000, "isKinematic": True, "useGravity": False},
         box_collider((width, total_h - 0.15, length), (0, 0.15 + (total_h - 0.15) / 2, 0))], "children": parts}
