@@ -321,10 +321,10 @@ def session():
 
 
 def demo_scene():
-    """Freeroam's objects as the world tool wrote them, minus the test-drive arena, plus the session."""
+    """Freeroam's objects as the world tool wrote them, minus the test-drive arena and its Esc to the garage, plus the session."""
     lines = (CONTENT / "Scenes" / "Freeroam.json").read_text().splitlines()
     world = json.loads("\n".join(l for l in lines if not l.lstrip().startswith("//")))
-    objects = [o for o in world["objects"] if o.get("name") != "Arena"]
+    objects = [o for o in world["objects"] if o.get("name") not in ("Arena", "BackToGarage")]
     objects.append({"name": "RideSession", "template": "Misc/RideSession"})
     return {"objects": objects}
 

@@ -263,6 +263,8 @@ def scene(name, area, start, heading, hour):
         obj("Arena", comps=[{"type": "ArenaManager", "carPosition": "/CarStartPosition",
                              "dirtRoadMaterial": "PhysicMaterials/DirtRoad", "terrainMaterial": "PhysicMaterials/Terrain"},
                             {"type": "TestDrive"}]),
+        # Until the riding session's pause screen is in every riding scene, Esc leaves for the garage.
+        obj("BackToGarage", comps=[{"type": "SceneOpenerButton", "sceneName": "MainGarage", "escapeKey": True}]),
         {"name": "City", "template": "World/City"},
         {"name": "Port", "template": "World/Port"},
         {"name": "Airport", "template": "World/Airport"},
