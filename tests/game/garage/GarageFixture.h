@@ -16,22 +16,16 @@
 #include "game/garage/GarageServices.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/state/TheManager.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
-class GarageFixture : public testsupport::HeadlessFixture {
+class GarageFixture : public testsupport::GameFixture {
 protected:
     using M = game::MainGarageManager;
 
-    void RegisterTypes(engine::TypeRegistry& r) override { app::RegisterAllTypes(r); }
     void SetUp() override {
-        engine::Prefs::OpenMemory();
-        HeadlessFixture::SetUp();
-        engine::InstallPhysics();
-        engine::Input::Install();
-        engine::Tween::Install();
-        engine::InstallUi();
+        GameFixture::SetUp();
         game::GarageServices::Reset();
         game::TheManager::mainGarageOpenedCount = 0;
         game::TheManager::marketParent = nullptr;
@@ -39,9 +33,8 @@ protected:
         M::hourSet = false;
     }
     void TearDown() override {
-        HeadlessFixture::TearDown();
+        GameFixture::TearDown();
         game::GarageServices::Reset();
-        engine::Prefs::Close();
     }
 
     // Loads the garage and lets its opening fades and tweens settle.

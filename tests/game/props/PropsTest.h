@@ -11,33 +11,22 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "game/state/TheManager.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <functional>
 #include <string>
 
 namespace game::test {
 
-class PropsTest : public testsupport::HeadlessFixture {
+class PropsTest : public testsupport::GameFixture {
 protected:
-    void RegisterTypes(engine::TypeRegistry& r) override { app::RegisterAllTypes(r); }
     void SetUp() override {
-        engine::Prefs::OpenMemory();
-        HeadlessFixture::SetUp();
-        engine::InstallPhysics();
-        engine::Tween::Install();
-        engine::Input::Reset();
-        engine::Input::Install();
-        std::string error;
-        ASSERT_TRUE(app::LoadGameControls(error)) << error;
+        GameFixture::SetUp();
         TheManager::carObject.reset();
     }
     void TearDown() override {
         TheManager::carObject.reset();
-        HeadlessFixture::TearDown();
-        engine::Time::timeScale = 1;
-        engine::Input::Reset();
-        engine::Prefs::Close();
+        GameFixture::TearDown();
     }
     // An object whose components `fill` adds and sets up before any of them wakes.
     static engine::GameObject* Build(const std::string& name,

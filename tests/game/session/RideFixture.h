@@ -17,26 +17,17 @@
 #include "game/session/SessionServices.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 #include <vector>
 
-class RideFixture : public testsupport::HeadlessFixture {
+class RideFixture : public testsupport::GameFixture {
 protected:
     using MC = game::MenuController;
 
-    void RegisterTypes(engine::TypeRegistry& r) override { app::RegisterAllTypes(r); }
     void SetUp() override {
-        engine::Prefs::OpenMemory();
-        HeadlessFixture::SetUp();
-        engine::InstallPhysics();
-        engine::Input::Install();
-        engine::Input::Reset(); // no key held over from the test before
-        engine::Tween::Install();
-        engine::InstallUi();
-        std::string error;
-        ASSERT_TRUE(app::LoadGameControls(error)) << error;
+        GameFixture::SetUp();
         game::SessionServices::Reset();
         game::SessionServices::showInterstitial = [this](bool) { ++interstitials; };
         game::TheManager::currentScene.clear();
@@ -45,10 +36,8 @@ protected:
         game::TheManager::noAdTime = 0;
     }
     void TearDown() override {
-        HeadlessFixture::TearDown();
+        GameFixture::TearDown();
         game::SessionServices::Reset();
-        engine::Time::timeScale = 1;
-        engine::Prefs::Close();
     }
 
     MC* Ride() {

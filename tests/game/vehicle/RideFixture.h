@@ -9,26 +9,16 @@
 #include "engine/prefs/Prefs.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
-class RideFixture : public testsupport::HeadlessFixture {
+class RideFixture : public testsupport::GameFixture {
 protected:
-    void RegisterTypes(engine::TypeRegistry& r) override { app::RegisterAllTypes(r); }
     void SetUp() override {
-        engine::Prefs::OpenMemory();
-        HeadlessFixture::SetUp();
-        engine::InstallPhysics();
-        engine::Input::Install();
-        std::string error;
-        ASSERT_TRUE(app::LoadGameControls(error)) << error;
+        GameFixture::SetUp();
         game::TheManager::currentPlayerName.clear();
         game::TheManager::menu = game::TheManager::driftMode = game::TheManager::dontApplyDownforce = false;
-    }
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        engine::Prefs::Close();
     }
     // Stores the vehicle as current and loads the test track, which assembles it.
     void Ride(const std::string& carID) {
