@@ -5,6 +5,7 @@
 #include "app/desktop/Desktop.h"
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
+#include "bench/BenchGame.h"
 #include "engine/console/Console.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -89,14 +90,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Application::targetFrameRate = 0;
-    app::RegisterAllTypes(TypeRegistry::Global());
-    app::InstallAllModules();
-    Resources::SetRoot(contentDir);
-    Prefs::OpenMemory();
-    if (std::string why; !app::LoadGameControls(why)) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        return 1;
-    }
+    if (!bench::StartGame("bench_garage", contentDir)) return 1;
     const double windowMs = Ms(start);
     const auto loadStart = WallClock::now();
     if (!Console::LoadSceneAndStart("MainGarage", error)) {

@@ -4,6 +4,7 @@
 #include "app/desktop/Desktop.h"
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
+#include "bench/BenchGame.h"
 #include "engine/console/Console.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -43,14 +44,7 @@ int main() {
         return 1;
     }
     Application::targetFrameRate = 0;
-    app::RegisterAllTypes(TypeRegistry::Global());
-    app::InstallAllModules();
-    Resources::SetRoot(MOTO_CONTENT_DIR);
-    Prefs::OpenMemory();
-    if (std::string why; !app::LoadGameControls(why)) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        return 1;
-    }
+    if (!bench::StartGame("bench_loading")) return 1;
     if (!Console::LoadSceneAndStart("MainGarage", error)) {
         std::fprintf(stderr, "bench_loading: cannot load MainGarage: %s\n", error.c_str());
         return 1;

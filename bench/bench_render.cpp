@@ -6,6 +6,7 @@
 #include "app/desktop/Desktop.h"
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
+#include "bench/BenchGame.h"
 #include "engine/console/Console.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -137,14 +138,7 @@ int main() {
         return 1;
     }
     Application::targetFrameRate = 0; // measure what the renderer can do, not the cap
-    app::RegisterAllTypes(TypeRegistry::Global());
-    app::InstallAllModules();
-    Resources::SetRoot(MOTO_CONTENT_DIR);
-    Prefs::OpenMemory();
-    if (std::string why; !app::LoadGameControls(why)) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        return 1;
-    }
+    if (!bench::StartGame("bench_render")) return 1;
     if (!Console::LoadSceneAndStart("RenderDemo", error)) {
         std::fprintf(stderr, "bench_render: cannot load RenderDemo: %s\n", error.c_str());
         return 1;

@@ -3,6 +3,7 @@
 // the two wheel ray casts a step), printed as a ratio. The design budget: at least 200 times real time.
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
+#include "bench/BenchGame.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -99,17 +100,8 @@ double PlainBulletSeconds(const std::vector<Shape>& shapes, int steps) {
 
 int main() {
     Log::SetLevel(LogLevel::Warning);
-    Resources::SetRoot(MOTO_CONTENT_DIR);
-    app::RegisterAllTypes(TypeRegistry::Global());
-    app::InstallAllModules();
-    if (std::string why; !app::LoadGameControls(why)) {
-        std::printf("ride: %s\n", why.c_str());
-        return 1;
-    }
-    Prefs::OpenMemory();
-    Random::Seed(1);
-    FrameLoop::SetClock(std::make_unique<FixedStepClock>(kStep));
-    FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Prefs::CommitFrame(); });
+    if (!bench::StartGame("bench_ride")) return 1;
+    bench::UseFixedSteps(kStep);
     SceneManager::LoadScene("TestTrack");
     FrameLoop::RunFrames(2);
     if (SceneManager::activeSceneName() != "TestTrack") {

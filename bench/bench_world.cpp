@@ -3,6 +3,7 @@
 // (budget at least 200), with the peak memory of the process.
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
+#include "bench/BenchGame.h"
 #include "engine/console/Console.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -42,17 +43,8 @@ std::vector<vec2> CityLoop() {
 
 int main() {
     Log::SetLevel(LogLevel::Warning);
-    Resources::SetRoot(MOTO_CONTENT_DIR);
-    app::RegisterAllTypes(TypeRegistry::Global());
-    app::InstallAllModules();
-    if (std::string why; !app::LoadGameControls(why)) {
-        std::printf("world: %s\n", why.c_str());
-        return 1;
-    }
-    Prefs::OpenMemory();
-    Random::Seed(1);
-    FrameLoop::SetClock(std::make_unique<FixedStepClock>(kStep));
-    FrameLoop::AddHook(FramePhase::EndOfFrame, [] { Prefs::CommitFrame(); });
+    if (!bench::StartGame("bench_world")) return 1;
+    bench::UseFixedSteps(kStep);
 
     std::string error;
     auto start = WallClock::now();
