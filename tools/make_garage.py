@@ -10,6 +10,8 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from make_bikes import BIKES  # noqa: E402  (the catalogue: ids and names in showroom order)
 import garage_room  # noqa: E402  (the room's shell: mesh and painted light)
+import ui_builders as ui  # noqa: E402
+from ui_builders import node, sprite  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -33,23 +35,6 @@ DIM = [0.02, 0.02, 0.04, 0.72]
 
 # --- Small builders -------------------------------------------------------------------------------
 
-def node(name, pos=None, comps=None, children=None, active=True, rot=None, scale=None):
-    n = {"name": name}
-    if pos is not None:
-        n["position"] = list(pos) if len(pos) == 3 else [pos[0], pos[1], 0]
-    if rot is not None:
-        n["rotation"] = rot
-    if scale is not None:
-        n["scale"] = scale
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
 def call(method, arg=None, target=MG):
     b = {"target": target, "method": method}
     if arg is not None:
@@ -57,19 +42,8 @@ def call(method, arg=None, target=MG):
     return b
 
 
-def sprite(w, h, color, depth=1, shape="RoundedRectangle", radius=10, **kw):
-    s = {"type": "Sprite", "shape": shape, "width": w, "height": h, "depth": depth, "color": color}
-    if shape in ("RoundedRectangle",):
-        s["cornerRadius"] = radius
-    s.update(kw)
-    return s
-
-
 def label(text, size, w, h, depth=3, align="Left", color=INK, **kw):
-    lab = {"type": "Label", "text": text, "fontSize": size, "width": w, "height": h, "depth": depth,
-           "alignment": align, "color": color}
-    lab.update(kw)
-    return lab
+    return ui.label(text, size, w, h, depth, align, color, **kw)
 
 
 def text(name, txt, size, w, h, pos=(0, 0), align="Left", color=INK, depth=3, active=True, **kw):

@@ -11,6 +11,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from content_writer import CONTENT, write_json  # noqa: E402
+import ui_builders as ui  # noqa: E402
+from ui_builders import node  # noqa: E402
 
 TOOL = "make_ride_session.py"
 MC = ".:MenuController"  # the controller, relative to the template's root
@@ -30,32 +32,12 @@ DIM = [0.02, 0.02, 0.04, 0.70]
 PAD = [1, 1, 1, 0.16]
 
 
-def node(name, pos=None, comps=None, children=None, active=True, rot=None):
-    n = {"name": name}
-    if pos is not None:
-        n["position"] = [pos[0], pos[1], 0]
-    if rot is not None:
-        n["rotation"] = rot
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
 def sprite(w, h, color, depth=1, shape="RoundedRectangle", radius=12, **kw):
-    s = {"type": "Sprite", "shape": shape, "width": w, "height": h, "depth": depth, "color": color}
-    if shape == "RoundedRectangle":
-        s["cornerRadius"] = radius
-    s.update(kw)
-    return s
+    return ui.sprite(w, h, color, depth, shape, radius, **kw)
 
 
 def label(text, size, w, h, depth=3, align="Center", color=INK):
-    return {"type": "Label", "text": text, "fontSize": size, "width": w, "height": h, "depth": depth,
-            "alignment": align, "color": color}
+    return ui.label(text, size, w, h, depth, align, color)
 
 
 def text(name, txt, size, w, h, pos=(0, 0), align="Center", color=INK, depth=3, active=True):
