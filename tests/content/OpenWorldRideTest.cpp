@@ -15,7 +15,7 @@
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
 #include "tests/support/Autopilot.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,21 +79,8 @@ std::vector<Ride> Rides() {
     return r;
 }
 
-class OpenWorldRoute : public testsupport::HeadlessFixture, public testing::WithParamInterface<Ride> {
+class OpenWorldRoute : public testsupport::GameFixture, public testing::WithParamInterface<Ride> {
 protected:
-    void RegisterTypes(TypeRegistry& r) override { app::RegisterAllTypes(r); }
-    void SetUp() override {
-        Prefs::OpenMemory();
-        HeadlessFixture::SetUp();
-        InstallPhysics();
-        Input::Install();
-        std::string error;
-        ASSERT_TRUE(app::LoadGameControls(error)) << error;
-    }
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        Prefs::Close();
-    }
 };
 
 class OpenWorldRouteReset : public OpenWorldRoute {};

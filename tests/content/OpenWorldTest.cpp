@@ -13,7 +13,7 @@
 #include "kits/traffic/TrafficCar.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/MotoProcess.h"
 
 #include <gtest/gtest.h>
@@ -31,21 +31,8 @@ namespace {
 constexpr int kAreaLayer = 8, kTriggerLayer = 9, kTrafficLayer = 10;
 const char* const kScenes[] = {"Freeroam", "HarbourDusk", "AirfieldNoon", "BackcountryNight"};
 
-class OpenWorld : public testsupport::HeadlessFixture, public testing::WithParamInterface<const char*> {
+class OpenWorld : public testsupport::GameFixture, public testing::WithParamInterface<const char*> {
 protected:
-    void RegisterTypes(TypeRegistry& r) override { app::RegisterAllTypes(r); }
-    void SetUp() override {
-        Prefs::OpenMemory();
-        HeadlessFixture::SetUp();
-        InstallPhysics();
-        Input::Install();
-        std::string error;
-        ASSERT_TRUE(app::LoadGameControls(error)) << error;
-    }
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        Prefs::Close();
-    }
     std::set<std::string> Tags() const {
         std::set<std::string> tags;
         Scene::Current().ForEachObject([&](GameObject& g) { tags.insert(g.tag); }, true);
