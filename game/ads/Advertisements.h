@@ -75,6 +75,10 @@ public:
     static bool InterstitialReady();
     // Hands an outcome to the active scene's controller (by the scene's name at this moment).
     static void ReportOutcome(RewardType rewardType, Result result);
+    // Calls a method of a scene controller (a registered type with a static Instance) by name, since the
+    // ads know no scene controller; a missing controller or method is logged and the call dropped.
+    static void CallSceneHandler(const std::string& typeName, const char* method,
+                                 std::vector<engine::Variant> args = {});
 
     static void Describe(engine::TypeInfo<Advertisements>& t);
 

@@ -128,24 +128,21 @@ bool Advertisements::IsGarageScene(const std::string& sceneName) {
     return it != SceneRoutes().end() && it->second.route == AdRoute::Garage;
 }
 
-namespace {
-
 // Calls a handler of the scene's controller by its registered name; a missing controller or handler
-// is logged and the outcome dropped.
-void CallHandler(const std::string& typeName, const char* method, std::vector<Variant> args) {
+// is logged and the call dropped.
+void Advertisements::CallSceneHandler(const std::string& typeName, const char* method,
+                                      std::vector<Variant> args) {
     const TypeInfoBase* type = TypeRegistry::Global().Find(typeName);
     const FieldInfo* instance = type ? type->FindField("Instance") : nullptr;
     Object* controller =
         instance && instance->isStatic && instance->target ? instance->target(nullptr) : nullptr;
     const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
     if (!controller || !m) {
-        Log::Warning("Ads: no {}.{} to take the outcome; it is dropped", typeName, method);
+        Log::Warning("Ads: no {}.{} to take the call; it is dropped", typeName, method);
         return;
     }
     CallRegisteredMethod(*type, controller, *m, args);
 }
-
-} // namespace
 
 void Advertisements::ReportOutcome(RewardType type, Result result) {
     auto it = SceneRoutes().find(SceneManager::activeSceneName());
@@ -154,24 +151,24 @@ void Advertisements::ReportOutcome(RewardType type, Result result) {
     const Variant r = static_cast<int>(result);
     if (it->second.route == AdRoute::Garage) {
         if (result == Result::Finished && type == RewardType::StoreFreeCash)
-            CallHandler(controller, "HandleShowResultFreeCash", {r});
+            CallSceneHandler(controller, "HandleShowResultFreeCash", {r});
         else
-            CallHandler(controller, "HandleShowResult", {r});
+            CallSceneHandler(controller, "HandleShowResult", {r});
         return;
     }
     switch (type) {
     case RewardType::EventCash:
     case RewardType::EventDiamond:
         if (result == Result::Finished)
-            CallHandler(controller, "ShowAdEventCompleted", {r, static_cast<int>(type)});
+            CallSceneHandler(controller, "ShowAdEventCompleted", {r, static_cast<int>(type)});
         else
-            CallHandler(controller, "ShowAdEventClose", {r});
+            CallSceneHandler(controller, "ShowAdEventClose", {r});
         break;
     case RewardType::Double:
-        CallHandler(controller, "HandleShowResultDoubleCash", {r});
+        CallSceneHandler(controller, "HandleShowResultDoubleCash", {r});
         break;
     case RewardType::Reward:
-        CallHandler(controller, "HandleShowResult", {r});
+        CallSceneHandler(controller, "HandleShowResult", {r});
         break;
     case RewardType::StoreFreeCash:
         break; // the free cash is the garage's alone

@@ -132,14 +132,8 @@ void ShopManager::CloseMarket() {
     // The scene under the panel takes its menus back (the garage's CloseMarket), by registered name
     // since the ads know no scene controller.
     auto route = Advertisements::SceneRoutes().find(SceneManager::activeSceneName());
-    if (route == Advertisements::SceneRoutes().end()) return;
-    const TypeInfoBase* type = TypeRegistry::Global().Find(route->second.controllerType);
-    const FieldInfo* instance = type ? type->FindField("Instance") : nullptr;
-    const MethodInfo* close = type ? type->FindMethod("CloseMarket") : nullptr;
-    Object* controller =
-        instance && instance->isStatic && instance->target ? instance->target(nullptr) : nullptr;
-    if (controller && close && close->arg == ArgKind::None)
-        CallRegisteredMethod(*type, controller, *close, Variant{});
+    if (route != Advertisements::SceneRoutes().end())
+        Advertisements::CallSceneHandler(route->second.controllerType, "CloseMarket");
 }
 
 void ShopManager::Describe(TypeInfo<ShopManager>& t) {
