@@ -165,8 +165,8 @@ def popups():
 
 
 def row_of(name, y, caption, buttons):
-    kids = [text("Caption", caption, 18, 180, 30, (-250, 0), align="Left", color=MUTED)]
-    x = -80
+    kids = [text("Caption", caption, 18, 180, 30, (-200, 0), align="Left", color=MUTED)]
+    x = -40
     for n, cap, method in buttons:
         kids.append(button(n, (x, 0), 120, 42, cap, method, size=18))
         x += 130
@@ -192,10 +192,11 @@ def pause():
         row_of("Gearbox", 8, "GEARBOX", [("Automatic", "AUTO", "AutomaticShiftingButton"),
                                          ("Manual", "MANUAL", "ManualShiftingButton")]),
         row_of("Units", -44, "UNITS", [("Km", "KM/H", "UseKM"), ("Mile", "MPH", "UseMile")]),
-        button("Resume", (150, -170), 220, 64, "RESUME", "PlayGame", color=ACCENT, size=26,
+        # One row, inside the card: restart, garage, and resume, the way on, last and brightest.
+        button("Restart", (-195, -170), 170, 64, "RESTART", "RestartGameButton", size=22),
+        button("Garage", (-15, -170), 170, 64, "GARAGE", "BackToGarageButton", size=22),
+        button("Resume", (185, -170), 200, 64, "RESUME", "PlayGame", color=ACCENT, size=26,
                text_color=[0.08, 0.06, 0.03, 1]),
-        button("Garage", (-110, -170), 200, 64, "GARAGE", "BackToGarageButton", size=24),
-        button("Restart", (-110, -104), 200, 48, "RESTART", "RestartGameButton", size=18),
     ])
     return node("Pause", None, [{"type": "Panel", "depth": 20, "width": 1280, "height": 720},
                                 {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.2, "enabled": False}],
