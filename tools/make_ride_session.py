@@ -298,6 +298,7 @@ def resolve_own_paths(n, path=""):
 def session():
     root = {"name": "RideSession", "components": [game_play_manager(), menu_controller()],
             "children": [interface()]}
+    root["children"].append({"name": "EventStatus", "components": [{"type": "EventStatus"}]})  # challenges
     for child in root["children"]:
         resolve_own_paths(child, child["name"])
     return root

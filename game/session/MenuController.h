@@ -33,6 +33,8 @@ class HandBrakeButton;
 class NOSButton;
 class ArrowsControlButton;
 class SteeringWheel;
+class EventProperties;
+class TimerObject;
 
 class MenuController : public engine::Behaviour {
 public:
@@ -182,6 +184,17 @@ public:
     void RestartGameButton();
     void OpenMessage(std::string text);
     void DisableMessage();
+
+    // --- Challenges (MenuController_Challenges.cpp).
+    engine::Ref<EventProperties> eventProperties; // the record of the challenge at hand
+    engine::Ref<TimerObject> timerClass;
+    LabelRef currentTimerLabel;
+    bool eventFinished = false;
+    void GetEventsStatus();
+    // The running challenge's clock writes its time here (the dashboard's timer label).
+    void WriteChallengeTime(float seconds);
+    void FailedEvent();
+    static void DescribeChallenges(engine::TypeInfo<MenuController>& t);
 
     static void Describe(engine::TypeInfo<MenuController>& t);
 

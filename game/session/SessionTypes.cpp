@@ -26,6 +26,7 @@ void MenuController::Describe(TypeInfo<MenuController>& t) {
     t.Static("Instance", &M::Instance);
     t.Static("defMinFOV", &M::defMinFOV);
     t.Static("defMaxFOV", &M::defMaxFOV);
+    DescribeChallenges(t);
     t.Field("gpm", &M::gpm);
     t.Field("mileMultiplier", &M::mileMultiplier);
     t.Field("driveKM", &M::driveKM);
@@ -290,6 +291,7 @@ void RegisterSessionTypes(engine::TypeRegistry& registry) {
     registry.Register<ArrowsControlButton>("ArrowsControlButton");
     registry.Register<SteeringWheel>("SteeringWheel");
     registry.Register<AccelerometerInputSetter>("AccelerometerInputSetter");
+    RegisterChallengeTypes(registry);
     engine::RequiredResources::Add<engine::Prefab>("Misc/TrafficSpawner", "GamePlayManager (traffic mode)");
     engine::RequiredResources::Add<engine::Prefab>("Misc/OffroadParent",
                                                    "MenuController (the off-road area)");

@@ -120,6 +120,8 @@ void TheManager::Describe(engine::TypeInfo<TheManager>& t) {
     t.Method("currentCup", &M::currentCup);
     t.Method("currentLeague", &M::currentLeague);
     t.Method("currentEventLevel", &M::currentEventLevel);
+    t.Method("challengeCups", &M::challengeCups);
+    t.Method("AddCups", &M::AddCups);
     t.Method("desiredCashBet", &M::desiredCashBet);
     t.Method("currentCarAttraction", &M::currentCarAttraction);
     t.Method("currentCarPointMultiplier", &M::currentCarPointMultiplier);

@@ -129,6 +129,9 @@ public:
     static int32_t currentCup();
     static std::string currentLeague(int32_t cup);
     static int32_t currentEventLevel(std::string league);
+    // Cups a completed challenge earns at the challenge level it was completed at: 5, 20, 45, 80, ...
+    static int32_t challengeCups(int32_t challengeLevel);
+    static void AddCups(int32_t cups); // to the current player's count, saturating
     static int32_t desiredCashBet();
     static float currentCarAttraction();
     static float currentCarPointMultiplier();

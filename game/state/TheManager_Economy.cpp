@@ -5,6 +5,7 @@
 #include "game/state/SavedKeys.h"
 #include "game/state/TheManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -53,8 +54,24 @@ std::string TheManager::currentLeague(int32_t cup) {
     return league;
 }
 
-int32_t TheManager::currentEventLevel(std::string /*league: the stored level decides*/) {
-    return keys::CurrentEventLevel.Get();
+int32_t TheManager::currentEventLevel(std::string league) {
+    // The challenge tier follows the league: it is the league's place in the table, and never below the
+    // tier already stored, so it only climbs. Always 0 to 10.
+    int32_t tier = std::clamp(keys::CurrentEventLevel.Get(), 0, 10);
+    for (size_t i = 0; i < leagues.size(); ++i)
+        if (leagues[i] == league) tier = std::max(tier, static_cast<int32_t>(i));
+    return tier;
+}
+
+int32_t TheManager::challengeCups(int32_t challengeLevel) {
+    const int64_t step = std::clamp<int64_t>(challengeLevel, 0, 10) + 1;
+    return static_cast<int32_t>(5 * step * step);
+}
+
+void TheManager::AddCups(int32_t cups) {
+    auto key = keys::Cup(keys::CurrentPlayerName.Get());
+    const int64_t sum = static_cast<int64_t>(key.Get()) + std::max(cups, 0);
+    key.Set(static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
 }
 
 int32_t TheManager::desiredCashBet() {

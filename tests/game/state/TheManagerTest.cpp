@@ -40,17 +40,41 @@ TEST_F(TheManagerTest, CupsAreReadUnderTheStoredPlayerName) {
     EXPECT_EQ(TheManager::currentCup(), 6000);
 }
 
-TEST_F(TheManagerTest, BetFollowsTheStoredEventLevel) {
+TEST_F(TheManagerTest, TheChallengeTierFollowsTheLeagueClimbsOnlyAndSetsTheBet) {
     struct Case {
-        int32_t level, bet;
-    } cases[] = {{-3, 100}, {0, 100},  {1, 100},    {2, 200},  {3, 500},
-                 {6, 2000}, {9, 6000}, {10, 10000}, {11, 100}, {std::numeric_limits<int32_t>::min(), 100}};
-    keys::Cup("").Set(7900); // the league is passed along but does not decide
+        int32_t cups, stored, tier, bet;
+    } cases[] = {
+        {0, 0, 0, 100},       {4, 0, 0, 100},     {5, 0, 1, 100},
+        {50, 0, 2, 200},      {200, 1, 3, 500},   {2000, 0, 6, 2000},
+        {7900, 0, 10, 10000}, {0, 3, 3, 500},     {50, 9, 9, 6000},
+        {0, -3, 0, 100},      {0, 11, 10, 10000}, {5, std::numeric_limits<int32_t>::min(), 1, 100},
+    };
     for (const auto& c : cases) {
-        keys::CurrentEventLevel.Set(c.level);
-        EXPECT_EQ(TheManager::desiredCashBet(), c.bet) << c.level;
+        keys::Cup("").Set(c.cups);
+        keys::CurrentEventLevel.Set(c.stored);
+        EXPECT_EQ(TheManager::currentEventLevel(TheManager::currentLeague(TheManager::currentCup())), c.tier)
+            << c.cups << " cups, stored " << c.stored;
+        EXPECT_EQ(TheManager::desiredCashBet(), c.bet) << c.cups << " cups, stored " << c.stored;
     }
-    EXPECT_EQ(TheManager::currentEventLevel("ROOKIE"), std::numeric_limits<int32_t>::min());
+}
+
+TEST_F(TheManagerTest, CompletionsEarnCupsThatLiftTheLeague) {
+    EXPECT_EQ(TheManager::challengeCups(0), 5);
+    EXPECT_EQ(TheManager::challengeCups(1), 20);
+    EXPECT_EQ(TheManager::challengeCups(4), 125);
+    EXPECT_EQ(TheManager::challengeCups(-2), 5);
+    EXPECT_EQ(TheManager::currentLeague(TheManager::currentCup()), "UNRANKED");
+    TheManager::AddCups(TheManager::challengeCups(0));
+    EXPECT_EQ(TheManager::currentLeague(TheManager::currentCup()), "NOVICE");
+    TheManager::AddCups(TheManager::challengeCups(1) + TheManager::challengeCups(2));
+    EXPECT_EQ(TheManager::currentCup(), 70);
+    EXPECT_EQ(TheManager::currentLeague(TheManager::currentCup()), "ROOKIE");
+    EXPECT_EQ(TheManager::desiredCashBet(), 200);
+    keys::CurrentPlayerName.Set("Rider"); // cups are the current player's
+    TheManager::AddCups(std::numeric_limits<int32_t>::max());
+    TheManager::AddCups(5);
+    EXPECT_EQ(keys::Cup("Rider").Get(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(keys::Cup("").Get(), 70);
 }
 
 TEST_F(TheManagerTest, PricesScaleWithTheClassLevel) {
