@@ -15,8 +15,8 @@
 namespace game {
 
 std::string ChallengeStarterPath(GameEventType type, int level, const std::string& eventNo) {
-    return "Events/EventStarters/" + std::to_string(level) + "/" + std::string(GameEventTypeName(type)) + "/" +
-           eventNo;
+    return "Events/EventStarters/" + std::to_string(level) + "/" + std::string(GameEventTypeName(type)) +
+           "/" + eventNo;
 }
 
 std::string ChallengeCoursePath(GameEventType type, int level, const std::string& eventNo) {
@@ -46,8 +46,7 @@ void CheckpointRotator::Tint(engine::Color color) {
 }
 
 void CheckpointRotator::Update() {
-    if (turnSpeed != 0)
-        transform()->Rotate(engine::vec3(0, turnSpeed * engine::Time::deltaTime, 0));
+    if (turnSpeed != 0) transform()->Rotate(engine::vec3(0, turnSpeed * engine::Time::deltaTime, 0));
 }
 
 void TimerObject::Update() {

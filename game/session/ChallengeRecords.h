@@ -31,9 +31,12 @@ struct ChallengeKind {
     const char* courseFolder; // "Events/<level>/<folder>/<n>_<kind>"; empty for kinds without a course
 };
 inline constexpr ChallengeKind kChallengeCatalogue[] = {
-    {GameEventType::TimeTrial, 7, "TimeTrials"},       {GameEventType::Parkour, 5, "Parkours"},
-    {GameEventType::SpeedCamera, 10, ""},              {GameEventType::DriftExtreme, 4, "DriftExtremes"},
-    {GameEventType::JumpX, 7, ""},                     {GameEventType::StreetShow, 5, "StreetShows"},
+    {GameEventType::TimeTrial, 7, "TimeTrials"},
+    {GameEventType::Parkour, 5, "Parkours"},
+    {GameEventType::SpeedCamera, 10, ""},
+    {GameEventType::DriftExtreme, 4, "DriftExtremes"},
+    {GameEventType::JumpX, 7, ""},
+    {GameEventType::StreetShow, 5, "StreetShows"},
 };
 // Levels a challenge has content for are probed from 0 up to this one.
 inline constexpr int kMaxChallengeLevel = 10;
@@ -70,10 +73,10 @@ public:
 
 class CheckpointRotator : public engine::Behaviour {
 public:
-    engine::Ref<engine::Sprite> mainSprite; // an on-screen part, tinted with the marker
+    engine::Ref<engine::Sprite> mainSprite;         // an on-screen part, tinted with the marker
     engine::Ref<engine::MeshRenderer> mainRenderer; // the marker's column in the world
-    engine::Ref<engine::GameObject> panelObject; // flashed at each pass
-    float turnSpeed = 90; // degrees a second the marker turns, so it reads as alive
+    engine::Ref<engine::GameObject> panelObject;    // flashed at each pass
+    float turnSpeed = 90;                           // degrees a second the marker turns, so it reads as alive
     // By kind, and red while the marker stands on the last checkpoint.
     void Tint(engine::Color color);
     void Update() override;

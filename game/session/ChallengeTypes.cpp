@@ -61,7 +61,8 @@ void EventStatus::Describe(TypeInfo<EventStatus>& t) {
     using S = EventStatus;
     t.Static("Instance", &S::Instance);
     t.Field("driftEventCount", &S::driftEventCount).Field("parkourEventCount", &S::parkourEventCount);
-    t.Field("speedCameraEventCount", &S::speedCameraEventCount).Field("timeTrialEventCount", &S::timeTrialEventCount);
+    t.Field("speedCameraEventCount", &S::speedCameraEventCount)
+        .Field("timeTrialEventCount", &S::timeTrialEventCount);
     t.Field("jumpXEventCount", &S::jumpXEventCount).Field("streetShowEventCount", &S::streetShowEventCount);
     t.Field("totalEventCount", &S::totalEventCount);
     t.Field("driftEventCompletedCount", &S::driftEventCompletedCount)

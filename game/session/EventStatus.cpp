@@ -24,14 +24,14 @@ constexpr KindFields kFields[] = {
      &EventStatus::driftEventCompletedPercentage},
     {GameEventType::Parkour, &EventStatus::parkourEventCount, &EventStatus::parkourEventCompletedCount,
      &EventStatus::parkourEventCompletedPercentage},
-    {GameEventType::SpeedCamera, &EventStatus::speedCameraEventCount, &EventStatus::speedCameraEventCompletedCount,
-     &EventStatus::speedCameraEventCompletedPercentage},
+    {GameEventType::SpeedCamera, &EventStatus::speedCameraEventCount,
+     &EventStatus::speedCameraEventCompletedCount, &EventStatus::speedCameraEventCompletedPercentage},
     {GameEventType::TimeTrial, &EventStatus::timeTrialEventCount, &EventStatus::timeTrialEventCompletedCount,
      &EventStatus::timeTrialEventCompletedPercentage},
     {GameEventType::JumpX, &EventStatus::jumpXEventCount, &EventStatus::jumpXEventCompletedCount,
      &EventStatus::jumpXEventCompletedPercentage},
-    {GameEventType::StreetShow, &EventStatus::streetShowEventCount, &EventStatus::streetShowEventCompletedCount,
-     &EventStatus::streetShowEventCompletedPercentage},
+    {GameEventType::StreetShow, &EventStatus::streetShowEventCount,
+     &EventStatus::streetShowEventCompletedCount, &EventStatus::streetShowEventCompletedPercentage},
 };
 
 float Share(int32_t completed, int32_t count) {
@@ -55,7 +55,8 @@ void EventStatus::Compute() {
             const std::string number = std::to_string(n);
             int32_t levels = 0;
             for (int level = 0; level < kCountedLevels; ++level)
-                if (engine::Resources::Exists(ChallengeStarterPath(f.type, level, number), typeid(engine::Prefab)))
+                if (engine::Resources::Exists(ChallengeStarterPath(f.type, level, number),
+                                              typeid(engine::Prefab)))
                     ++levels;
             count += levels;
             completed += std::clamp(keys::ChallengeLevel(f.type, number).Get(), 0, levels);

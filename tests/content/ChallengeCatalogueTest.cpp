@@ -98,11 +98,13 @@ TEST_F(ChallengeCatalogue, EveryChallengeHasAStarterAndCourseAtEveryLevelAndAsks
                     EXPECT_TRUE(cp) << coursePath << ": a checkpoint that does not resolve";
                 Scene::Current().Destroy(course);
             }
-            EXPECT_FALSE(Resources::Exists(game::ChallengeStarterPath(kind.type, kLevels, number), typeid(Prefab)))
+            EXPECT_FALSE(
+                Resources::Exists(game::ChallengeStarterPath(kind.type, kLevels, number), typeid(Prefab)))
                 << "the last level is the last";
         }
     }
-    for (const char* path : {"Events/CheckpointCollider", "Events/CheckpointColliderParkour", "Events/DriftCheckpoint"}) {
+    for (const char* path :
+         {"Events/CheckpointCollider", "Events/CheckpointColliderParkour", "Events/DriftCheckpoint"}) {
         GameObject* marker = Build(path);
         ASSERT_NE(marker, nullptr) << path;
         EXPECT_NE(marker->GetComponent<game::CheckpointRotator>(), nullptr) << path;

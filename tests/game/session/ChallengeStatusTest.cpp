@@ -17,10 +17,17 @@ TEST(ChallengeTimeLabel, RoundsOnceThenSplitsSoHundredthsNeverRead100) {
     struct Case {
         float seconds;
         const char* label;
-    } cases[] = {{90, "01:30:00"},  {65.25f, "01:05:25"}, {125.5f, "02:05:50"},  {59.996f, "01:00:00"},
-                 {0.004f, "00:00:00"}, {0, "00:00:00"},    {-3, "00:00:00"},       {3599.999f, "60:00:00"},
+    } cases[] = {{90, "01:30:00"},
+                 {65.25f, "01:05:25"},
+                 {125.5f, "02:05:50"},
+                 {59.996f, "01:00:00"},
+                 {0.004f, "00:00:00"},
+                 {0, "00:00:00"},
+                 {-3, "00:00:00"},
+                 {3599.999f, "60:00:00"},
                  {std::numeric_limits<float>::quiet_NaN(), "00:00:00"}};
-    for (const auto& c : cases) EXPECT_EQ(game::ChallengeTimeLabel(c.seconds), c.label) << c.seconds;
+    for (const auto& c : cases)
+        EXPECT_EQ(game::ChallengeTimeLabel(c.seconds), c.label) << c.seconds;
 }
 
 class ChallengeStatus : public RideFixture {};
