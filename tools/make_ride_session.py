@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from content_writer import CONTENT, write_json  # noqa: E402
 import ui_builders as ui  # noqa: E402
+import ride_challenges  # noqa: E402
 from ui_builders import node  # noqa: E402
 
 TOOL = "make_ride_session.py"
@@ -208,6 +209,7 @@ def interface():
         node("GamePlay", None, [{"type": "Panel", "depth": 1, "width": 1280, "height": 720}],
              [speedometer(), top_buttons(), pedals(), steering(), popups()]),
         node("Top", None, [{"type": "Panel", "depth": 2, "width": 1280, "height": 720}], [wallet()]),
+        ride_challenges.panels(),
         pause(),
         node("Fader", None, [{"type": "Panel", "depth": 40, "width": 1280, "height": 720}],
              [fullscreen("Black", [0, 0, 0, 1], 0, block=False)], active=False),
@@ -299,6 +301,8 @@ def session():
     root = {"name": "RideSession", "components": [game_play_manager(), menu_controller()],
             "children": [interface()]}
     root["children"].append({"name": "EventStatus", "components": [{"type": "EventStatus"}]})  # challenges
+    root["components"] += [ride_challenges.component(), ride_challenges.ghost()]
+    root["components"][1].update(ride_challenges.controller_fields())
     for child in root["children"]:
         resolve_own_paths(child, child["name"])
     return root

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "game/state/GameEventType.h"
 
 #include <cstdint>
 #include <string>
@@ -33,7 +34,10 @@ class HandBrakeButton;
 class NOSButton;
 class ArrowsControlButton;
 class SteeringWheel;
+class ChallengePanels;
+class CheckpointRotator;
 class EventProperties;
+class GhostRun;
 class TimerObject;
 
 class MenuController : public engine::Behaviour {
@@ -185,15 +189,83 @@ public:
     void OpenMessage(std::string text);
     void DisableMessage();
 
-    // --- Challenges (MenuController_Challenges.cpp).
-    engine::Ref<EventProperties> eventProperties; // the record of the challenge at hand
+    // --- Challenges: the offer and start, the run, the results (MenuController_Challenge*.cpp).
+    engine::Ref<ChallengePanels> challengePanels;
+    engine::Ref<GhostRun> ghostRun;               // a time trial's best run, replayed beside the rider
+    engine::Ref<EventProperties> eventProperties; // the record of the challenge at hand (the last touched)
+    engine::Ref<EventProperties> nextEventProperties;
+    std::vector<engine::Ref<EventProperties>> sameEventList;
     engine::Ref<TimerObject> timerClass;
+    GO timerObject;
     LabelRef currentTimerLabel;
-    bool eventFinished = false;
+    bool eventMenu = false, eventFinished = false;
+    GO checkpointCollider;
+    engine::Ref<CheckpointRotator> cr;
+    std::vector<GO> checkpoints;
+    int32_t currentCheckpointNumber = 0, currentLap = 0;
+    engine::Ref<engine::Transform> lastCheckpointPosition;
+    GO timeTrialParent, parkourParent, streetShowParent, driftExtremeParent;
+    int32_t smashPoints = 0, tempSmashPoints = 0, requiredPointsToComplete = 0;
+    float currentDriftPoints = 0;
+    bool activateWrongWay = false, wrongWayStarted = false, wrongWay = false;
+    float distanceFromCheckpoint = 0, wrongWayDistance = 0;
+    engine::vec3 wrongWayStartedPosition{0, 0, 0};
+    bool jumpXActivated = false, jumpXStarted = false;
+    float requiredMeter = 0, currentSpeed = 0;
+    int32_t totalReward = 0;
+    std::vector<GO> allGamePlayButtons;
+
+    void ActivateEventTriggerParent();
+    void CancelEventTrigger();
+    void ActivateAcceptBetParent();
+    void DisableAcceptBetParent();
+    void StartEvent();
+    void SetActiveAllButtons(bool activated);
+    int32_t eventBoostDiamond() const { return 1; }
     void GetEventsStatus();
     // The running challenge's clock writes its time here (the dashboard's timer label).
     void WriteChallengeTime(float seconds);
+
+    void MoveCheckpointCollider();
+    void WrongWayStep();
+    void StreetShowPointUp(int32_t point);
+    void StreetShowPointDown(int32_t point);
+    void SetStreetShowSliderValue();
+    void SetDriftExtremeDashboard();
+    void JumpX();
+    // The jump scoring's two moments for a jump-X: the popup opened (a jump under way) and the landing.
+    void JumpXPopupOpened();
+    void JumpXLanded(float distance);
+    void ExtraTime();
+    void ExtraTimeSmash();
+    void NextParkourCheckpoint();
+    void DoubleDrift();
+    void ReturnParkour();
+    void FalledFromParkour();
+    void ActivateReturnParkourAdvisor();
+    void DisableReturnParkourAdvisor();
+    void DisableExtraTimeParent();
+
+    void FinishedEvent();
+    void SaveEvent();
     void FailedEvent();
+    void FinishedContinue();
+    void ContinueRacingBtn();
+    void RetryButton();
+    void LeaveButton();
+    void CancelEvent();
+    void CheckForNextLeague();
+    void NextLeague();
+    void DisableNextLeagueParent();
+    void DisableFaderPanel();
+    // Owned by the scoring and the pause screen; declared here until they land.
+    void FinishedScore();
+    void OpenMarket();
+    void ExitNoGravityZone();
+    void ShowRewardedVideo();
+    void DoubleCashAD();
+    // The kind of the challenge under way (set up, running or on its results screen); Cargo when none.
+    GameEventType runningEventType() const { return runningType_; }
     static void DescribeChallenges(engine::TypeInfo<MenuController>& t);
 
     static void Describe(engine::TypeInfo<MenuController>& t);
@@ -209,6 +281,29 @@ private:
     engine::Routine HideRenderTextureSoon();
     engine::Routine RestartZoneRoutine(engine::vec3 position, engine::quat rotation);
     engine::Routine LeaveAfter(std::string sceneName);
+
+    // Challenges.
+    engine::Routine EventSetupRoutine(GameEventType kind);
+    engine::Routine CountDownChallenge();
+    engine::Routine StreetShowPopupRoutine();
+    engine::Routine JumpXWindow();
+    engine::Routine JumpXFailedRoutine();
+    engine::Routine DoubleDriftRoutine();
+    engine::Routine FinishedGameRoutine(bool finished);
+    engine::Routine ContinueRoutine();
+    engine::Routine LeaveRoutine();
+    void PlaceCheckpointMarker(const char* templatePath, engine::Color tint);
+    void MoveMarkerTo(int32_t index);
+    void EndDoubleDrift();
+    void CleanUpCourse(bool destroyCourse);
+    GO& CourseParentFor(GameEventType kind);
+    bool SpendBoostDiamond();
+    engine::Ref<EventProperties> runningEvent_; // the record that was started: the one settled
+    engine::Ref<EventProperties> jumpXRecord_;  // the ramp whose window the jump under way opened in
+    GameEventType runningType_ = GameEventType::Cargo;
+    bool eventSettled_ = false; // paid or failed: a late failure or completion changes nothing
+    engine::RoutineHandle eventCo_, countdownCo_, popupCo_, doubleDriftCo_, resultsCo_;
+    bool doubleDriftRunning_ = false;
 
     // What SaveGame has credited so far, so each run adds only what is new.
     int32_t savedCollectedCash_ = 0;

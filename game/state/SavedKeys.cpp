@@ -39,6 +39,14 @@ SavedKey<float> CarTotalDrift(std::string_view carID) {
 SavedKey<int32_t> ChallengeLevel(GameEventType type, std::string_view eventNo) {
     return MakeKey<int32_t>(std::string(GameEventTypeName(type)) + "Level", eventNo);
 }
+SavedKey<float> ChallengeBestTime(GameEventType type, std::string_view eventNo, int32_t level) {
+    return MakeKey<float>(std::string(CurrentPlayerPrefix()) + std::string(GameEventTypeName(type)) +
+                          std::string(eventNo) + "Level" + std::to_string(level) + "BestTime");
+}
+SavedKey<String> ChallengeGhost(GameEventType type, std::string_view eventNo, int32_t level) {
+    return MakeKey<String>(std::string(CurrentPlayerPrefix()) + std::string(GameEventTypeName(type)) +
+                           std::string(eventNo) + "Level" + std::to_string(level) + "Ghost");
+}
 SavedKey<int32_t> SpeedCameraLowerSpeed(int32_t eventLevel, std::string_view eventNo) {
     return MakeKey<int32_t>(std::string(CurrentPlayerPrefix()) + std::to_string(eventLevel) + "SpeedCamera" +
                             std::string(eventNo) + "LowerSpeed");

@@ -120,6 +120,10 @@ SavedKey<float> CarTotalDrift(std::string_view carID);
 
 // How often a challenge was completed: the kind's name + "Level" + its number (TimeTrialLevel0).
 SavedKey<int32_t> ChallengeLevel(GameEventType type, std::string_view eventNo);
+// A time trial's best run at a level: player prefix + "TimeTrial" + number + "Level" + level + "BestTime"
+// (seconds, 0 = none) and + "Ghost" (the run's poses, see game/session/GhostRun).
+SavedKey<float> ChallengeBestTime(GameEventType type, std::string_view eventNo, int32_t level);
+SavedKey<String> ChallengeGhost(GameEventType type, std::string_view eventNo, int32_t level);
 // Player prefix + challenge level in decimal + "SpeedCamera" + number + "LowerSpeed": 10-km/h reductions.
 SavedKey<int32_t> SpeedCameraLowerSpeed(int32_t eventLevel, std::string_view eventNo);
 // Player prefix + "DiamondCollected" + diamond id, and player prefix + item type + item id: 1 = taken.
