@@ -57,6 +57,12 @@ public:
     GO nextLeagueParent;
     LabelRef nextLeagueLabel;
 
+    // Speed cameras: the capture, the too-slow notice and the info on approach.
+    GO capturedParent, tooSlowParent, lowerSpeedButton, cameraInfoParent, cameraFlash;
+    LabelRef capturedCashLabel, capturedSpeedLabel, capturedUnitLabel, tooSlowRequiredLabel,
+        tooSlowMeasuredLabel, tooSlowUnitLabel, lowerSpeedDiamondLabel, cameraInfoNameLabel,
+        cameraInfoPurposeLabel, cameraInfoCashLabel;
+
     static void Describe(engine::TypeInfo<ChallengePanels>& t);
 };
 

@@ -9,6 +9,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/session/ChallengeFormat.h"
 #include "game/session/MenuController.h"
+#include "game/state/SavedKeys.h"
+#include "game/state/TheManager.h"
+
+#include <algorithm>
 
 #include <charconv>
 
@@ -62,6 +66,23 @@ void TimerObject::Update() {
             m->FailedEvent();
         }
     }
+}
+
+void SpeedCameraKeeper::Start() {
+    const int32_t tier = TheManager::currentEventLevel(TheManager::currentLeague(TheManager::currentCup()));
+    const auto* rec = gameObject()->GetComponent<EventProperties>();
+    const int32_t lowered = keys::SpeedCameraLowerSpeed(tier, rec ? rec->eventNo : "0").Get();
+    requiredSpeed -= 10.0f * static_cast<float>(std::max(lowered, 0));
+    armed = !MotorcycleInside();
+}
+
+void SpeedCameraKeeper::Update() {
+    if (!armed && !MotorcycleInside()) armed = true;
+}
+
+bool SpeedCameraKeeper::MotorcycleInside() const {
+    engine::GameObject* bike = TheManager::carObject.get();
+    return bike && glm::length(bike->transform()->position() - transform()->position()) < kArmDistance;
 }
 
 } // namespace game

@@ -93,10 +93,21 @@ public:
     static void Describe(engine::TypeInfo<TimerObject>& t);
 };
 
-class SpeedCameraKeeper : public engine::Component {
+// A speed camera's required speed, lowered at its first frame by the stored count of 10-km/h
+// reductions for the rider's tier. A camera placed around the motorcycle (the next level's, at a capture)
+// is armed only once the motorcycle has left it, so one pass captures once.
+class SpeedCameraKeeper : public engine::Behaviour {
 public:
     float requiredSpeed = 0; // km/h
+    bool armed = true;
+    static constexpr float kArmDistance = 15; // metres from the camera's volume centre
+
+    void Start() override;
+    void Update() override;
     static void Describe(engine::TypeInfo<SpeedCameraKeeper>& t);
+
+private:
+    bool MotorcycleInside() const;
 };
 
 } // namespace game

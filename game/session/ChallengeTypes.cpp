@@ -88,6 +88,14 @@ void MenuController::DescribeChallenges(TypeInfo<MenuController>& t) {
     t.Method("NextLeague", &M::NextLeague);
     t.Method("DisableNextLeagueParent", &M::DisableNextLeagueParent);
     t.Method("DisableFaderPanel", &M::DisableFaderPanel);
+    t.Field("requiredSpeed", &M::requiredSpeed);
+    t.Field("speedCameraRot", &M::speedCameraRot);
+    t.Method("SpeedCamera", &M::SpeedCamera);
+    t.Method("EventInfo", &M::EventInfo);
+    t.Method("DisableCapturedSpeed", &M::DisableCapturedSpeed);
+    t.Method("DisableFlash", &M::DisableFlash);
+    t.Method("DisableTooSlow", &M::DisableTooSlow);
+    t.Method("DisableEventInfo", &M::DisableEventInfo);
     // Hooks of the scoring, the ad rewards and the pause screen (MenuController_ChallengeHooks.cpp).
     t.Method("FinishedScore", &M::FinishedScore);
     t.Method("ExitNoGravityZone", &M::ExitNoGravityZone);
@@ -185,6 +193,21 @@ void ChallengePanels::Describe(TypeInfo<ChallengePanels>& t) {
     t.Field("continueFlash", &P::continueFlash);
     t.Field("nextLeagueParent", &P::nextLeagueParent);
     t.Field("nextLeagueLabel", &P::nextLeagueLabel);
+    t.Field("capturedParent", &P::capturedParent);
+    t.Field("tooSlowParent", &P::tooSlowParent);
+    t.Field("lowerSpeedButton", &P::lowerSpeedButton);
+    t.Field("cameraInfoParent", &P::cameraInfoParent);
+    t.Field("cameraFlash", &P::cameraFlash);
+    t.Field("capturedCashLabel", &P::capturedCashLabel);
+    t.Field("capturedSpeedLabel", &P::capturedSpeedLabel);
+    t.Field("capturedUnitLabel", &P::capturedUnitLabel);
+    t.Field("tooSlowRequiredLabel", &P::tooSlowRequiredLabel);
+    t.Field("tooSlowMeasuredLabel", &P::tooSlowMeasuredLabel);
+    t.Field("tooSlowUnitLabel", &P::tooSlowUnitLabel);
+    t.Field("lowerSpeedDiamondLabel", &P::lowerSpeedDiamondLabel);
+    t.Field("cameraInfoNameLabel", &P::cameraInfoNameLabel);
+    t.Field("cameraInfoPurposeLabel", &P::cameraInfoPurposeLabel);
+    t.Field("cameraInfoCashLabel", &P::cameraInfoCashLabel);
 }
 
 void CheckPointKeeper::Describe(TypeInfo<CheckPointKeeper>& t) {
@@ -203,7 +226,7 @@ void TimerObject::Describe(TypeInfo<TimerObject>& t) {
 }
 
 void SpeedCameraKeeper::Describe(TypeInfo<SpeedCameraKeeper>& t) {
-    t.Field("requiredSpeed", &SpeedCameraKeeper::requiredSpeed);
+    t.Field("requiredSpeed", &SpeedCameraKeeper::requiredSpeed).Field("armed", &SpeedCameraKeeper::armed);
 }
 
 void EventStatus::Describe(TypeInfo<EventStatus>& t) {

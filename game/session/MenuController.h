@@ -258,6 +258,16 @@ public:
     void NextLeague();
     void DisableNextLeagueParent();
     void DisableFaderPanel();
+    // --- Speed cameras (MenuController_SpeedCameras.cpp).
+    float requiredSpeed = 0;
+    engine::quat speedCameraRot{1, 0, 0, 0};
+    void SpeedCamera();
+    void EventInfo(engine::GameObject* cameraObject);
+    void DisableCapturedSpeed();
+    void DisableFlash();
+    void DisableTooSlow();
+    void DisableEventInfo(); // the info panel's fade has ended
+
     // Owned by the scoring and the pause screen; declared here until they land.
     void FinishedScore();
     void OpenMarket();

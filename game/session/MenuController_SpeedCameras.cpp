@@ -1,0 +1,163 @@
+// Speed cameras: a pass at the required speed captures (time freezes on a flash, the reward and level
+// points are paid, the next level's camera takes its place); a pass too slow but at 30 km/h or more shows
+// the speeds; the info panel on approach.
+#include "engine/content/Prefab.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/session/ChallengePanels.h"
+#include "game/session/ChallengeRecords.h"
+#include "game/session/ChallengeUi.h"
+#include "game/session/GamePlayManager.h"
+#include "game/session/MenuController.h"
+#include "game/session/PedalButtons.h"
+#include "game/session/SessionFormat.h"
+#include "game/state/SavedKeys.h"
+#include "game/state/TheManager.h"
+#include "game/vehicle/VehicleController.h"
+#include "kits/vehicle/VehicleCamera.h"
+
+#include <cmath>
+
+namespace game {
+
+using namespace engine;
+using namespace challenge_ui;
+
+namespace {
+
+// Whole numbers as the camera panels write them: no grouping, and 0 as an empty text.
+std::string Plain(long long v) {
+    return v == 0 ? std::string() : std::to_string(v);
+}
+
+long long RoundHalfEven(double v) {
+    return static_cast<long long>(std::nearbyint(v)); // the default rounding mode is to nearest, ties to even
+}
+
+} // namespace
+
+void MenuController::SpeedCamera() {
+    EventProperties* e = eventProperties.get();
+    if (!e || e->eventType != GameEventType::SpeedCamera) {
+        Log::Warning("speed camera: passed without its record");
+        return;
+    }
+    if (auto* keeper = e->gameObject()->GetComponent<SpeedCameraKeeper>(); keeper && !keeper->armed)
+        return; // placed around the motorcycle at the last capture: it counts once the rider has left it
+    VehicleController* c = TheManager::vehicleController.get();
+    currentSpeed = c ? c->speed : 0;
+    ChallengePanels* p = challengePanels.get();
+    if (currentSpeed >= requiredSpeed) {
+        kits::VehicleCamera* rig = TheManager::vehicleCamera.get();
+        if (rig) {
+            rig->SetMode(kits::CameraMode::ThirdPerson);
+            rig->useShake = false;
+        }
+        currentCameraMode = "TPS";
+        Time::timeScale = 0;
+        // Settled as a challenge of its own, without touching one under way.
+        const Ref<EventProperties> running = runningEvent_;
+        runningEvent_ = e;
+        SaveEvent();
+        runningEvent_ = running;
+        const int32_t level = keys::ChallengeLevel(GameEventType::SpeedCamera, e->eventNo).Get();
+        const std::string next = ChallengeStarterPath(GameEventType::SpeedCamera, level, e->eventNo);
+        if (GamePlayManager* w = gpm.get(); w && w->eventsParent && Resources::Exists(next, typeid(Prefab)))
+            if (auto prefab = Resources::Load<Prefab>(next))
+                Instantiate(*prefab, w->eventsParent->transform());
+        const double reward = e->cashReward;
+        TheManager::AddLevelPoints(static_cast<float>(reward / 10.0 + reward * 10.0));
+        CheckForNextLeague();
+        if (p) {
+            FadeIn(p->capturedParent);
+            Text(p->capturedCashLabel, WholeWithSeparators(e->cashReward));
+            Text(p->capturedSpeedLabel,
+                 Plain(static_cast<long long>(std::ceil(currentSpeed * mileMultiplier))));
+            Text(p->capturedUnitLabel, TheManager::currentSpeedUnit);
+            FadeIn(p->cameraFlash);
+        }
+        EnableCarSounds(false);
+        Show(gamePlayParent, false);
+        if (rig) {
+            const vec3 euler = EulerAngles(speedCameraRot);
+            rig->transform()->SetEulerAngles(vec3(speedCameraRot.x, euler.y - 180.0f, speedCameraRot.z));
+            if (Transform* pivot = rig->pivot()) pivot->localPosition = vec3(0, -0.5f, 0.7f);
+        }
+        ResetCarInputs();
+        keys::TotalWin.Set(AddSaturating(keys::TotalWin.Get(), 1));
+        // The captured camera goes, its info volume with it (the whole starter when it is one).
+        GameObject* gone = e->gameObject();
+        if (GamePlayManager* w = gpm.get(); w && w->eventsParent)
+            for (Transform* t = e->transform(); t && t->parent(); t = t->parent())
+                if (t->parent() == w->eventsParent->transform()) gone = t->gameObject();
+        Scene::Current().Destroy(gone);
+        return;
+    }
+    if (currentSpeed < 30) return;
+    if (!p) return;
+    FadeIn(p->tooSlowParent);
+    Text(p->tooSlowRequiredLabel, Plain(RoundHalfEven(static_cast<double>(requiredSpeed) * mileMultiplier)));
+    Text(p->tooSlowMeasuredLabel, Plain(static_cast<long long>(std::floor(currentSpeed * mileMultiplier))));
+    Text(p->tooSlowUnitLabel, TheManager::currentSpeedUnit);
+    if (p->tooSlowMeasuredLabel)
+        if (Transform* pivot = p->tooSlowMeasuredLabel->transform()->parent()) Restart(pivot->gameObject());
+    FadeIn(p->cameraFlash);
+    Text(p->lowerSpeedDiamondLabel, std::to_string(eventLevelNoZero));
+    Show(p->lowerSpeedButton, false); // buying a lower speed is not offered
+}
+
+void MenuController::EventInfo(GameObject* cameraObject) {
+    if (!cameraObject) return;
+    auto* e = cameraObject->GetComponent<EventProperties>();
+    if (!e) {
+        // The info volume's parent is the camera's holder: its record is on the camera's trigger.
+        for (auto* rec : cameraObject->GetComponentsInChildren<EventProperties>()) {
+            e = rec;
+            break;
+        }
+    }
+    if (!e || e->eventName != "SpeedCamera") return;
+    ChallengePanels* p = challengePanels.get();
+    if (!p) return;
+    auto* keeper = e->gameObject()->GetComponent<SpeedCameraKeeper>();
+    const float required = keeper ? keeper->requiredSpeed : 0;
+    Text(p->cameraInfoNameLabel, "SPEED CAMERA");
+    Text(p->cameraInfoPurposeLabel,
+         std::to_string(static_cast<long long>(std::ceil(required * mileMultiplier))) + " " +
+             TheManager::currentSpeedUnit);
+    Text(p->cameraInfoCashLabel, WholeWithSeparators(e->cashReward));
+    FadeIn(p->cameraInfoParent);
+}
+
+void MenuController::DisableCapturedSpeed() {
+    Time::timeScale = 1;
+    ChallengePanels* p = challengePanels.get();
+    if (p) Show(p->capturedParent, false);
+    Show(gamePlayParent, true);
+    EnableCarSounds(true);
+    if (kits::VehicleCamera* rig = TheManager::vehicleCamera.get()) {
+        if (Transform* pivot = rig->pivot()) pivot->localPosition = vec3(0);
+        if (NOSButton::pressed) rig->TPSMinimumFOV = defMinFOV;
+        rig->TPSMaximumFOV = defMaxFOV;
+        rig->useShake = true;
+    }
+}
+
+void MenuController::DisableFlash() {
+    if (ChallengePanels* p = challengePanels.get()) {
+        Show(p->cameraFlash, false);
+        Show(p->flash, false);
+    }
+}
+
+void MenuController::DisableEventInfo() {
+    if (ChallengePanels* p = challengePanels.get()) Show(p->cameraInfoParent, false);
+}
+
+void MenuController::DisableTooSlow() {
+    if (ChallengePanels* p = challengePanels.get()) Show(p->tooSlowParent, false);
+}
+
+} // namespace game
