@@ -52,10 +52,9 @@ def _slider(g, name, caption, y, method, low, high):
     return g.node(name, [0, y], None, [
         g.text("Caption", caption, 16, 180, 24, (-250, 0), color=g.MUTED, spacingX=2),
         bar,
-        g.text("Low", low, 12, 120, 16, (SLIDER_X - SLIDER_W / 2 + 60, -22), color=g.MUTED, spacingX=1,
-               pivot="Left"),
+        g.text("Low", low, 12, 120, 16, (SLIDER_X - SLIDER_W / 2 + 60, -22), color=g.MUTED, spacingX=1),
         g.text("High", high, 12, 120, 16, (SLIDER_X + SLIDER_W / 2 - 60, -22), align="Right", color=g.MUTED,
-               spacingX=1, pivot="Right"),
+               spacingX=1),
     ])
 
 
@@ -70,7 +69,7 @@ def settings_page(g):
     card_w, card_h = 700, 500
     return g.node("Settings", None, [{"type": "Panel", "depth": 40, "width": 1280, "height": 720},
                                      g.alpha_tween(0, 1, 0.3)], [
-        g.fullscreen("Dim", [0.02, 0.02, 0.04, 0.45], -5, block=True),
+        g.fullscreen("Dim", [0.02, 0.02, 0.04, 0.6], -5, block=True),
         g.corner("Centre", 0.5, 0.5, [g.node("Pivot", [0, -14], None, g.card(card_w, card_h, 1) + [
             g.text("Heading", "SETTINGS", 26, 600, 32, (0, 212), align="Center", spacingX=3),
             *[_option_row(g, *row) for row in OPTIONS],
@@ -101,6 +100,17 @@ def _social(g, y, methods):
     return g.node("Pages", [0, y], None, [
         g.button(page + "Button", [x, 0], 128, 42, page.upper(), [g.call(method)], color=colours[page],
                  text_color=g.INK, size=15) for x, (page, method) in zip(xs, methods)])
+
+
+def _solid(panel):
+    """A prompt's card without the see-through of the garage's own cards: prompts come over the settings
+    page, whose rows would show through."""
+    for child in panel["children"]:
+        if child["name"] == "Pivot":
+            for part in child["children"]:
+                if part["name"] == "Card":
+                    part["components"][0]["color"] = [0.075, 0.085, 0.115, 1]
+    return panel
 
 
 def _close(g, w, h, method):
@@ -138,7 +148,7 @@ def rating_prompt(g):
         g.text("Body", "SEE YOU ON THE ROAD.", 16, 440, 22, (0, 0), align="Center", color=g.MUTED),
         g.button("CloseButton", [0, -60], 150, 44, "CLOSE", [g.call("DisableEnyingAsk")], **later),
     ], active=False)
-    return g.modal("AskForEnying", 58, w, h, [ask, review, follow, thanks, _close(g, w, h, "DisableEnyingAsk")])
+    return _solid(g.modal("AskForEnying", 58, w, h, [ask, review, follow, thanks, _close(g, w, h, "DisableEnyingAsk")]))
 
 
 def follow_prompt(g):
@@ -155,7 +165,7 @@ def follow_prompt(g):
                spacingX=1),
         g.button("CloseButton", [0, -50], 150, 44, "CLOSE", [g.call("DisableFollowAsk")], **later),
     ], active=False)
-    return g.modal("AskForFollowing", 58, 480, 230, [ask, thanks, _close(g, 480, 230, "DisableFollowAsk")])
+    return _solid(g.modal("AskForFollowing", 58, 480, 230, [ask, thanks, _close(g, 480, 230, "DisableFollowAsk")]))
 
 
 def offers(g):
@@ -167,7 +177,7 @@ def offers(g):
         {"type": "RewardedAdTimer", "sprite": video_path + "/CoolDown:Sprite", "button": video_path + ":Button"},
     ], [
         g.text("Text", "\u25b6  WATCH  +1 \u25c6", 15, 130, 24, align="Center", color=g.INK, depth=3, spacingX=1),
-        g.node("CoolDown", [0, -24], [g.sprite(120, 4, g.INK, 3, radius=2, fillType="Horizontal")]),
+        g.node("CoolDown", [0, -25], [g.sprite(110, 3, [1, 1, 1, 0.55], 3, radius=1.5, fillType="Horizontal")]),
     ], active=False)
     yt = g.node("YoutubeButtonParent", None, None, [
         g.button("YoutubeFollowButton", [24 + 110, -128], 220, 40, "\u25b6 FOLLOW US  +10 \u25c6",
@@ -207,19 +217,19 @@ def success_panels(g):
     loading = g.modal("AdLoading", 67, 360, 120, [
         g.text("Text", "LOADING VIDEO...", 20, 320, 26, (0, 0), align="Center", color=g.MUTED, spacingX=2),
     ])
-    return [reward, follow, loading]
+    return [_solid(reward), _solid(follow), _solid(loading)]
 
 
 def privacy_panel(g):
-    return g.modal("PrivacyPolicy", 58, 560, 270, [
-        g.text("Heading", "YOUR PRIVACY", 26, 520, 32, (0, 98), align="Center", spacingX=2),
+    return _solid(g.modal("PrivacyPolicy", 58, 560, 290, [
+        g.text("Heading", "YOUR PRIVACY", 26, 520, 32, (0, 106), align="Center", spacingX=2),
         g.text("Body", "YOUR GARAGE, YOUR RIDES AND THEIR STATISTICS STAY ON THIS COMPUTER. THE ADS ARE THE "
-                       "GAME'S OWN AND SEND NOTHING ANYWHERE.", 16, 500, 80, (0, 30), align="Center",
+                       "GAME'S OWN AND SEND NOTHING ANYWHERE.", 16, 500, 70, (0, 46), align="Center",
                color=g.MUTED, overflow="ClampContent"),
-        g.button("ReadButton", [-100, -80], 180, 46, "READ THE POLICY", [g.call("OpenPrivacyPolicy")],
+        g.button("ReadButton", [0, -24], 220, 38, "READ THE POLICY", [g.call("OpenPrivacyPolicy")],
                  color=g.GREY, text_color=g.INK, size=15),
-        g.button("AcceptButton", [100, -80], 180, 46, "OK", [g.call("PrivacyPolicyAccept")]),
-    ])
+        g.button("AcceptButton", [0, -90], 180, 46, "OK", [g.call("PrivacyPolicyAccept")]),
+    ]))
 
 
 def exit_confirmation(g):
@@ -230,7 +240,7 @@ def exit_confirmation(g):
         g.button("NoButton", [84, -54], 150, 48, "STAY", [g.call("CloseExitGame")], color=g.GREY,
                  text_color=g.INK),
     ])
-    return p
+    return _solid(p)
 
 
 def update_panels(g):
@@ -246,7 +256,7 @@ def update_panels(g):
                  text_color=[0.03, 0.1, 0.05, 1]),
         g.button("ContinueButton", [90, -56], 160, 48, "LATER", [g.call("ContinueGameButton")], color=g.GREY,
                  text_color=g.INK)])
-    return g.modal("UpdatePanel", 58, 480, 210, [forced, optional])
+    return _solid(g.modal("UpdatePanel", 58, 480, 210, [forced, optional]))
 
 
 def permission_window(g):
@@ -263,7 +273,7 @@ def permission_window(g):
             {"type": "AskPermissionButton", "mgm": g.MG}])], active=False)
     thanks = g.node("Thanks", None, None, [
         g.text("Heading", "THANK YOU", 26, 440, 32, (0, 0), align="Center", color=g.GOLD)], active=False)
-    window = g.modal("PermissionWindow", 70, 480, 220, [ask, denied, thanks])
+    window = _solid(g.modal("PermissionWindow", 70, 480, 220, [ask, denied, thanks]))
     fader = g.fullscreen("RestartFader", [0, 0, 0, 1], 95, comps=[g.alpha_tween(0, 1, 0.4)], active=False)
     check = g.node("PermissionCheck", None, [{"type": "CheckPermission",
                                               "PermissionRequiredParent": ROOT + "/PermissionWindow",
@@ -312,6 +322,7 @@ def add_fields(f):
         "instaFollowButton": OFFERS + "/TopLeft/InstagramButtonParent/InstaFollowButton",
         "instaFollowSuccessParent": ROOT + "/InstaFollowSuccess",
         "rewardedVideoButton": btn(OFFERS + "/TopRight/VideoButton"),
+        "offersParent": OFFERS,
         "adLoadingParent": ROOT + "/AdLoading",
         "rewardAdSuccesParent": ROOT + "/RewardAdSucces",
         "rewardAdSuccesLabel": ROOT + "/RewardAdSucces/Pivot/RewardLabel:Label",

@@ -333,6 +333,7 @@ public:
     // The garage's rewarded video: the button (shown while the ad service runs), its loading panel and
     // the success panel with its line.
     ButtonRef rewardedVideoButton;
+    GO offersParent; // the video and follow offers: over the showroom only, not over another menu
     GO adLoadingParent, rewardAdSuccesParent;
     LabelRef rewardAdSuccesLabel;
     GO gdprParent, PrivacyPolicyPanel;
@@ -375,7 +376,8 @@ public:
     void ShowRewardedVideo();
     void HandleShowResult(Result result);
     void CloseRewardedAdSucces();
-    void ShowRewardedOffer(); // the video button is on screen only while the ad service runs
+    // Each frame: the offers show over the showroom only, the video button only while the ad service runs.
+    void ShowRewardedOffer();
     void ActivateGDPR();
     void AcceptGDPRButton();
     void DeclineGDPRButton();

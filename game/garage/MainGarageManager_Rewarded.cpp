@@ -51,6 +51,11 @@ void MainGarageManager::CloseRewardedAdSucces() {
 // Without the ad service (before the remote configuration has answered, or in a game without ads)
 // the button would only ever fail, so it is not offered.
 void MainGarageManager::ShowRewardedOffer() {
+    if (offersParent) {
+        const bool showroom = currentMenu == "Garage" && currentAltMenu.empty() && mainMenuParent &&
+                              mainMenuParent->activeSelf() && !marketOpen();
+        if (offersParent->activeSelf() != showroom) offersParent->SetActive(showroom);
+    }
     if (!rewardedVideoButton) return;
     GameObject* g = rewardedVideoButton->gameObject();
     const bool on = static_cast<bool>(Advertisements::Instance);

@@ -38,6 +38,7 @@ void MainGarageManager::DescribeSettings(TypeInfo<MainGarageManager>& t) {
     t.Field("instaFollowButton", &M::instaFollowButton);
     t.Field("instaFollowSuccessParent", &M::instaFollowSuccessParent);
     t.Field("rewardedVideoButton", &M::rewardedVideoButton);
+    t.Field("offersParent", &M::offersParent);
     t.Field("adLoadingParent", &M::adLoadingParent);
     t.Field("rewardAdSuccesParent", &M::rewardAdSuccesParent);
     t.Field("rewardAdSuccesLabel", &M::rewardAdSuccesLabel);
