@@ -352,3 +352,71 @@ def add_fields(f):
     # The settings page's back comes after the prompts and before the garage's own back.
     at = next((i for i, b in enumerate(rest) if b.startswith("/UI Root/Main/BackCorner")), len(rest))
     f["escapeButtons"] = first + rest[:at] + [btn(PIVOT + "/DoneButton")] + rest[at:]
+
+
+# --- Screenshots ----------------------------------------------------------------------------------
+
+PAGES = {"facebookUrl": "https://example.org/facebook", "twitterUrl": "https://example.org/twitter",
+         "instagramUrl": "https://example.org/photos", "youtubeUrl": "https://example.org/channel",
+         "websiteUrl": "https://example.org", "privacyPolicyUrl": "https://example.org/privacy"}
+
+
+def screenshot_script(shots):
+    """The settings page and every prompt as a player meets them: the ad service started (the ads demo
+    switches it on and it stays), every page configured, and the fifth opening's rating prompt."""
+    def shot(name):
+        return 'screenshot "%s"\n' % (shots / ("garage-settings%s-1280x720.png" % name))
+
+    def call(method):
+        return "call MainGarageManager %s\n" % method
+    s = ("set QualitySettings autoRenderScale false\nset QualitySettings renderScale 1\n"
+         "load AdsDemo\nseconds 1.5\ncall @ConsentDialog:ConsentDialog Accept\nseconds 0.3\n"
+         "prefs set int MainGarageOpenedNew 4\nprefs set int Cash 24500\nprefs set int Diamond 35\n"
+         "set TheManager mainGarageOpenedCount 0\nload MainGarage\nseconds 1.5\n")
+    s += shot("-rating") + call("NotEnyingButton") + "seconds 0.6\n" + shot("-rating-review")
+    s += call("NoReviewButton") + "seconds 0.6\n" + shot("-rating-follow")
+    s += call("DisableEnyingAsk") + "seconds 0.6\n" + shot("-offers")
+    s += call("ShowRewardedVideo") + "seconds 5.5\ncall /HouseAdOverlay:HouseAdOverlay Close\nseconds 0.8\n"
+    s += shot("-video-watched") + call("CloseRewardedAdSucces")
+    s += call("OpenYoutubeFromRewarded") + "seconds 0.8\n" + shot("-follow-reward") + call("CloseInstaFollowSuccess")
+    s += call("OpenSettings") + "seconds 1\n" + shot("")
+    s += call("AskForFollowing") + "seconds 0.8\n" + shot("-follow") + call("DisableFollowAsk")
+    s += call("ActivateGDPR") + "seconds 0.8\n" + shot("-consent") + call("AcceptGDPRButton") + "seconds 0.5\n"
+    s += call("OpenPrivacyPanel") + "seconds 0.8\n" + shot("-privacy") + call("PrivacyPolicyAccept")
+    s += call("ExitGameButton") + "seconds 0.8\n" + shot("-exit") + call("CloseExitGame")
+    s += 'set "%s/UpdatePanel:GameObject" activeSelf true\n' % ROOT
+    s += 'set "%s/UpdatePanel/Pivot/OptionalUpdate:GameObject" activeSelf true\nseconds 0.8\n' % ROOT
+    s += shot("-update") + "quit\n"
+    return s
+
+
+def main():
+    """Takes docs/screenshots/garage-settings*.png from the release game (./moto build first). The pages
+    open in a stand-in for the browser, so nothing leaves the machine."""
+    import json
+    import os
+    import pathlib
+    import tempfile
+    import garage_screenshots as shots
+    if not shots.GAME.exists():
+        raise SystemExit("build the release game first: ./moto build")
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = pathlib.Path(tmp)
+        (tmp / "moto").mkdir()
+        (tmp / "moto" / "settings.json").write_text(json.dumps(PAGES))
+        (tmp / "bin").mkdir()
+        browser = tmp / "bin" / "xdg-open"
+        browser.write_text("#!/bin/sh\nexit 0\n")
+        browser.chmod(0o755)
+        saved = dict(os.environ)
+        os.environ.update(XDG_CONFIG_HOME=str(tmp), PATH=str(tmp / "bin") + os.pathsep + os.environ["PATH"])
+        try:
+            shots.run(1280, 720, screenshot_script(shots.SHOTS))
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
+    print("wrote the settings page's and the prompts' screenshots to docs/screenshots")
+
+
+if __name__ == "__main__":
+    main()
