@@ -11,6 +11,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from make_bikes import BIKES  # noqa: E402  (the catalogue: ids and names in showroom order)
 import garage_room  # noqa: E402  (the room's shell: mesh and painted light)
 import ui_builders as ui  # noqa: E402
+import garage_settings  # noqa: E402  (the settings page and the player prompts)
 from ui_builders import node, sprite  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -355,21 +356,8 @@ def upgrade_panel():
 
 
 def settings_panel():
-    def options(name, y, caption, labels):
-        xs = [-100 + i * 124 for i in range(len(labels))]
-        return node(name, [0, y], None, [text("Caption", caption, 17, 170, 24, (-270, 0), color=MUTED, spacingX=1)] +
-                    [node(lab.capitalize(), [x + 60, 0], [sprite(116, 42, GREY, 2)], [
-                        text("Text", lab, 16, 108, 24, align="Center", depth=3)]) for x, lab in zip(xs, labels)])
-    return node("Settings", None, [{"type": "Panel", "depth": 40, "width": 1280, "height": 720},
-                                   alpha_tween(0, 1, 0.3)], [
-        fullscreen("Dim", [0.02, 0.02, 0.04, 0.45], -5, block=True),
-        node("Pivot", [0, 10], None, card(640, 300, 1) + [
-            text("Heading", "SETTINGS", 26, 600, 32, (0, 112), align="Center", spacingX=3),
-            options("Controls", 34, "CONTROLS", ["ARROWS", "WHEEL", "TILT"]),
-            options("Graphics", -30, "GRAPHICS", ["LOW", "MEDIUM", "HIGH"]),
-            button("DoneButton", [0, -100], 170, 48, "DONE", [call("BackButton")], color=GREY, text_color=INK,
-                   size=20),
-        ])], active=False)
+    # The settings page and the player prompts (tools/garage_settings.py).
+    return garage_settings.settings_and_prompts(sys.modules[__name__])
 
 
 def confirmation():
@@ -415,14 +403,6 @@ def message_panels():
         button("OkButton", [0, -50], 160, 46, "OK", [call("CloseMainWarning")]),
     ])
     warn["children"][1]["children"][2]["components"].append(scale_tween([0.8, 0.8, 1], [1, 1, 1], 0.3))
-    rating = modal("AskForEnying", 58, 460, 200, [
-        text("Heading", "ENJOYING THE RIDE?", 26, 420, 32, (0, 50), align="Center", spacingX=1),
-        text("Body", "TELL US HOW WE ARE DOING.", 16, 420, 22, (0, 12), align="Center", color=MUTED),
-        button("LaterButton", [0, -56], 170, 48, "NOT NOW", [call("DisableEnyingAsk")], color=GREY,
-               text_color=INK),
-    ])
-    rating["children"][1]["components"].append({"type": "TweenPosition", "from": [0, -40, 0], "to": [0, 0, 0],
-                                                "duration": 0.35, "easing": "easeOutQuad", "enabled": False})
     career = modal("NewCareerCreated", 56, 460, 200, [
         text("Heading", "WELCOME TO THE GARAGE", 24, 420, 30, (0, 50), align="Center"),
         button("OkButton", [0, -56], 170, 48, "OK", [call("CloseCareerCreatedParent")]),
@@ -432,7 +412,7 @@ def message_panels():
         {"type": "TweenPosition", "from": [0, -150, 0], "to": [0, -180, 0], "duration": 0.3, "enabled": False}],
         [node("Card", None, [sprite(360, 44, CARD, 60, radius=22)]),
          text("Text", "YOUR CAREER WILL BE SAVED", 16, 340, 22, align="Center", depth=61)], active=False)])
-    return [rating, career, msg, warn, saved]
+    return [career, msg, warn, saved]
 
 
 def look_menu():
@@ -548,9 +528,6 @@ def manager_fields():
         "titleDescriptionLabel": "/UI Root/Main/TopLeft/Description:Label",
         "cashLabel": TR + "/CashPill/CashLabel:Label",
         "diamondLabel": TR + "/DiamondPill/DiamondLabel:Label",
-        "settingsParent": "/UI Root/Settings",
-        "controllerTypeButtons": ["/UI Root/Settings/Pivot/Controls/" + n + ":Sprite" for n in ("Arrows", "Wheel", "Tilt")],
-        "graphicsLevelButtons": ["/UI Root/Settings/Pivot/Graphics/" + n + ":Sprite" for n in ("Low", "Medium", "High")],
         "upgradeParent": "/UI Root/Upgrade",
         "upgradeEffectParent": "/UI Root/Upgrade/UpgradeEffect",
         "upgradeEffectArrow": "/UI Root/Upgrade/UpgradeEffect/Arrow",
@@ -571,8 +548,6 @@ def manager_fields():
         "messageLabel": "/UI Root/Message/Pivot/MessageLabel:Label",
         "mainWarningParent": "/UI Root/MainWarning",
         "mainWarningLabel": "/UI Root/MainWarning/Pivot/MainWarningLabel:Label",
-        "askForEnyingParent": "/UI Root/AskForEnying",
-        "askForEnyingPivot": "/UI Root/AskForEnying/Pivot",
         "newCareerCreatedParent": "/UI Root/NewCareerCreated",
         "careerWillBeSavedParent": "/UI Root/CareerWillBeSavedCorner/CareerWillBeSaved",
         "renderedTextureObject": "/UI Root/Frozen/RenderedTexture:UITexture",
@@ -586,14 +561,13 @@ def manager_fields():
             "/UI Root/Purchased/Pivot/CloseButton:Button",
             "/UI Root/MainWarning/Pivot/OkButton:Button",
             "/UI Root/Message/Pivot/OkButton:Button",
-            "/UI Root/AskForEnying/Pivot/LaterButton:Button",
             "/UI Root/NewCareerCreated/Pivot/OkButton:Button",
-            "/UI Root/Settings/Pivot/DoneButton:Button",
             "/UI Root/Main/BackCorner/BackButton:Button",
             "/UI Root/Look/LookCorner/LookBackButton:Button",
         ],
     }
     add_maps_fields(f)
+    garage_settings.add_fields(f)  # the settings page and the player prompts
     for key in ("engine", "turbo", "tires", "transmission", "chassis", "suspension"):
         row = UP + "/" + key.capitalize()
         f[key + "LevelLabel"] = row + "/Level:Label"

@@ -19,9 +19,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
+#include "engine/os/Network.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdsSettings.h"
+#include "game/garage/GaragePages.h"
+#include "game/garage/GarageServices.h"
 #include "game/props/Camera_Flyby.h"
 #include "game/stats/StatsFile.h"
 #include "kits/adnet/HouseAds.h"
@@ -175,6 +178,14 @@ void MotoApp::LoadAdsSettings() {
         if (!error.empty()) Log::Warning("{}", error);
     }
     if (!options_.configUrl.empty()) game::AdsSettings::remoteConfigURL = options_.configUrl;
+    // The garage's page addresses, from the same file, and the network its follow offers ask about
+    // (a headless run has none, so a script never reaches an address of the player's).
+    if (!folder.empty()) {
+        std::string error;
+        game::GaragePages::LoadFile((folder / game::AdsSettings::kSettingsFile).string(), error);
+        if (!error.empty()) Log::Warning("{}", error);
+        game::GarageServices::networkReachable = engine::Network::Reachable;
+    }
 }
 
 int MotoApp::RunScript(std::istream& in, bool& quit) {

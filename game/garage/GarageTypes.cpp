@@ -21,6 +21,7 @@
 #include "game/garage/MainGarageManager.h"
 #include "game/garage/MapTypes.h"
 #include "game/garage/SceneLoaderManager.h"
+#include "game/garage/SettingsTypes.h"
 #include "game/state/StockCarProperties.h"
 #include "game/vehicle/CarKeeper.h"
 #include "game/vehicle/PartKeeper.h"
@@ -178,8 +179,6 @@ void MainGarageManager::Describe(TypeInfo<MainGarageManager>& t) {
     t.Field("askForEnyingPivot", &M::askForEnyingPivot);
     t.Field("activeButtonColor", &M::activeButtonColor);
     t.Field("deactiveButtonColor", &M::deactiveButtonColor);
-    t.Field("controllerTypeButtons", &M::controllerTypeButtons);
-    t.Field("graphicsLevelButtons", &M::graphicsLevelButtons);
     t.Field("mileMultiplier", &M::mileMultiplier);
     t.Field("dotDistance", &M::dotDistance);
     t.Field("blurEffect", &M::blurEffect);
@@ -287,6 +286,7 @@ void MainGarageManager::Describe(TypeInfo<MainGarageManager>& t) {
     t.Method("UpgradePerformanceVisual", &M::UpgradePerformanceVisual);
     t.Method("DisableUpgradeVisual", &M::DisableUpgradeVisual);
     DescribeMaps(t);
+    DescribeSettings(t); // settings and player prompts
 }
 
 void CameraRotateAroundObject::Describe(TypeInfo<CameraRotateAroundObject>& t) {
@@ -332,6 +332,7 @@ void RegisterGarageTypes(engine::TypeRegistry& registry) {
     registry.Register<CarShopArrowsButton>("CarShopArrowsButton");
     registry.Register<SceneLoaderManager>("SceneLoaderManager");
     RegisterMapTypes(registry);
+    RegisterSettingsTypes(registry); // settings and player prompts
     engine::RequiredResources::Add<engine::Texture>("Vinyls/Plain/000", "MainGarageManager (the stock look)");
     engine::RequiredResources::Add<engine::Prefab>("CarPrefabs/010_Car", "MainGarageManager (the first run)");
 }

@@ -29,6 +29,7 @@ class Light;
 class Projector;
 class RenderTexture;
 class ScrollView;
+class Slider;
 class Sprite;
 class UITexture;
 } // namespace engine
@@ -177,7 +178,6 @@ public:
     GO youtubeButtonParent, instagramButtonParent;
     GO askForEnyingParent, askForEnyingPivot; // the rating prompt of the fifth opening
     engine::Color activeButtonColor{0.96f, 0.62f, 0.12f, 1}, deactiveButtonColor{0.22f, 0.24f, 0.3f, 1};
-    std::vector<engine::Ref<engine::Sprite>> controllerTypeButtons, graphicsLevelButtons;
     float mileMultiplier = 1;
     int32_t dotDistance = 80;
 
@@ -320,6 +320,89 @@ public:
     void ZoomBy(float steps); // the wheel and + / -: towards the view (positive) or away
     void ResetOrbit();        // freezes the orbit and turns its pivot back to rest
 
+    // --- Settings and player prompts (MainGarageManager_Settings.cpp, _Prompts.cpp, _Rewarded.cpp).
+    // The option buttons of each group: the chosen one takes activeButtonColor, the others
+    // deactiveButtonColor.
+    ButtonRef kmButton, mileButton, lowGraphicsButton, mediumGraphicsButton, highGraphicsButton,
+        arrowsActivateButton, steeringactivateButton, tiltActivateButton;
+    engine::Ref<engine::Slider> cameraViewDistanceSlider, audioVolumeSlider;
+    // The rating prompt's steps, the follow prompt, and the follow-for-reward offers.
+    GO notEnyingPivot, enyingPivot, enyingFollowPivot, thanksForEnyingPivot;
+    GO askForFollowingParent, askForFollowingPivot, thanksForFollowingPivot;
+    GO youtubeFollowButton, youtubeFollowMain, instaFollowButton, instaFollowSuccessParent;
+    // The garage's rewarded video: the button (shown while the ad service runs), its loading panel and
+    // the success panel with its line.
+    ButtonRef rewardedVideoButton;
+    GO offersParent; // the video and follow offers: over the showroom only, not over another menu
+    GO adLoadingParent, rewardAdSuccesParent;
+    LabelRef rewardAdSuccesLabel;
+    GO gdprParent, PrivacyPolicyPanel;
+    GO thanksForPermissionParent, permissionRequiredWindowParent, permissionDeniedParent, permissionAskParent,
+        restartSceneFirstFader;
+    GO updateParentPanel, forceUpdatePanel, optionalUpdatePanel;
+    GO followPromptButton; // the settings page's way to the follow prompt: shown while it has a page
+    GO exitGameConfirmation, exitGamePivot;
+    // Buttons that open a configured page; each is hidden while its address is empty.
+    std::vector<GO> facebookLinks, twitterLinks, instagramLinks, youtubeLinks, websiteLinks, privacyLinks;
+
+    void LowGraphics();
+    void MediumGraphics();
+    void HighGraphics();
+    void ActivateArrowsController();
+    void ActivateSteeringController();
+    void ActivateTiltController();
+    void SetCameraViewDistance(); // the slider's change
+    void SetAudioVolume();        // the music slider's change
+    void ShowSettingsChoices();   // the option colours and the sliders from the saved settings
+    void EnyingButton();
+    void NotEnyingButton();
+    void ReviewButton();
+    void NoReviewButton();
+    void OpenFacebookFromWindow();
+    void OpenInstagramFromWindow();
+    void OpenTwitterFromWindow();
+    void AskForFollowing();
+    void OpenFacebookFromWindowAsk();
+    void OpenTwitterFromWindowAsk();
+    void DisableFollowAsk();
+    void ShowYoutubeButton();
+    void ShowInstagramButton();
+    void OfferFollowButtons(); // what the garage start offers, when the network is there
+    void OpenYoutubeFromRewarded();
+    void OpenInstagramFromRewarded();
+    void OpenYoutubeFromRewardedMain();
+    void CloseYoutubeMain();
+    void CloseInstaFollowSuccess();
+    void ShowRewardedVideo();
+    void HandleShowResult(Result result);
+    void CloseRewardedAdSucces();
+    // Each frame: the offers show over the showroom only, the video button only while the ad service runs.
+    void ShowRewardedOffer();
+    void ActivateGDPR();
+    void AcceptGDPRButton();
+    void DeclineGDPRButton();
+    void OpenPrivacyPanel();
+    void PrivacyPolicyAccept();
+    void PermissionGranted();
+    void UpdateButton();
+    void ContinueGameButton();
+    void ExitGameButton();
+    void CloseExitGame();
+    void ExitGame();
+    void OpenFacebook();
+    void OpenTwitter();
+    void OpenInstagram();
+    void OpenYoutube();
+    void OpenWebsite();
+    void OpenStore();
+    void OpenPrivacyPolicy();
+    void _OpenURL(std::string url);
+    void HidePagesWithoutAddress();
+    // One of the prompts above is on screen and takes the keys.
+    bool promptOpen() const;
+    // The ad network's card or consent dialog lies over the garage: they answer only to their buttons.
+    bool overAdsPanel() const;
+
     static void Describe(engine::TypeInfo<MainGarageManager>& t);
 
 private:
@@ -354,6 +437,12 @@ private:
     void ShowTrafficMode();
     void HandleMapKeys();
     static void DescribeMaps(engine::TypeInfo<MainGarageManager>& t);
+    // Settings and prompts.
+    void ShowStep(const GO& show, const GO& hide);
+    void GrantFollowReward(bool youtube, bool cashOffer);
+    engine::Routine PermissionGrantedRoutine();
+    static void DescribeSettings(engine::TypeInfo<MainGarageManager>& t);
+    bool settingSliders_ = false; // the sliders are being set from the saved values: nothing is written
 
     bool zooming_ = false;
     float zoomTarget_ = 0;

@@ -27,10 +27,11 @@ bool MainGarageManager::modalOpen() const {
     auto open = [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
     return confirmationOpen() || purchasedPanelOpen() || mapUnlockedPanelOpen() || marketOpen() ||
            open(messageParent) || open(mainWarningParent) || open(askForEnyingParent) ||
-           !currentAltMenu.empty();
+           !currentAltMenu.empty() || promptOpen();
 }
 
 void MainGarageManager::HandleDesktopKeys() {
+    if (overAdsPanel()) return; // settings and prompts: the ads' panels take no garage keys
     const bool back = Input::GetKeyDown(Key::Escape) || Input::GetGamepadButtonDown(GamepadButton::B);
     if (back) {
         if (marketOpen()) {

@@ -225,11 +225,6 @@ Routine MainGarageManager::CareerWillBeSavedRoutine() {
     if (careerWillBeSavedParent) careerWillBeSavedParent->SetActive(false);
 }
 
-void MainGarageManager::DisableEnyingAsk() {
-    Show(askForEnyingParent, false);
-    DisableBlur();
-}
-
 // --- The saved look.
 
 void MainGarageManager::RestoreSavedLook() {

@@ -27,15 +27,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-void SetOptionColours(const std::vector<Ref<Sprite>>& buttons, int32_t selected, Color on, Color off) {
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i]) buttons[i]->color = static_cast<int32_t>(i) == selected ? on : off;
-}
-
-} // namespace
-
 void MainGarageManager::Awake() {
     if (!Instance) Instance = this;
 
@@ -82,13 +73,7 @@ void MainGarageManager::Awake() {
     if (fadeLoading) fadeLoading->SetActive(!firstOfRun);
     if (!firstOfRun) GarageServices::ShowInterstitial(false);
 
-    if (GarageServices::NetworkReachable()) {
-        if (keys::YoutubeFollowed.Get() != 1) {
-            if (youtubeButtonParent) youtubeButtonParent->SetActive(true);
-        } else if (keys::InstagramFollowed.Get() != 1) {
-            if (instagramButtonParent) instagramButtonParent->SetActive(true);
-        }
-    }
+    OfferFollowButtons();
 
     AudioListener::pause = false;
     InstantiateCars();
@@ -100,10 +85,8 @@ void MainGarageManager::Awake() {
         UseMile();
     UpdateMainLabels();
 
-    SetOptionColours(controllerTypeButtons, keys::CurrentControllerType.Get(), activeButtonColor,
-                     deactiveButtonColor);
-    SetOptionColours(graphicsLevelButtons, keys::CurrentGraphicsLevel.Get(), activeButtonColor,
-                     deactiveButtonColor);
+    ShowSettingsChoices();
+    HidePagesWithoutAddress();
 
     TheManager::SetBrakeMaterial(0.5f);
     if (directionalLight) directionalLight->shadows = LightShadows::None;
@@ -188,28 +171,6 @@ void MainGarageManager::SetCarPrefsFor(const std::string& id, const StockCarProp
     keys::CurrentCarPointMultiplier(id).Set(s.stockLevelPointMultiplier);
 }
 
-void MainGarageManager::UseKM() {
-    ApplyUnit(1, "KM", "KM", "KPH", "KMH");
-}
-
-void MainGarageManager::UseMile() {
-    ApplyUnit(0.621371f, "Mile", "MI", "MPH", "MPH");
-}
-
-void MainGarageManager::ApplyUnit(float multiplier, const char* saved, const char* distance,
-                                  const char* speed, const char* speedLabel) {
-    mileMultiplier = TheManager::mileMultiplier = multiplier;
-    keys::DistanceUnit.Set(saved);
-    TheManager::currentDistanceUnit = distance;
-    TheManager::currentSpeedUnit = speed;
-    for (auto& l : KMLabels)
-        if (l) l->text = distance;
-    for (auto& l : KMHLabels)
-        if (l) l->text = speedLabel;
-    UpdateMainLabels();
-    UpdateKMLabels();
-}
-
 void MainGarageManager::SetGraphicsQuality() {
     if (!mainCamera) return;
     if (TheManager::currentGraphicsLevel() <= 1)
@@ -220,6 +181,7 @@ void MainGarageManager::Update() {
     TheManager::noAdTime += Time::deltaTime;
     PinchZoom();
     HandleDesktopKeys();
+    ShowRewardedOffer();
 }
 
 Routine MainGarageManager::PlayLoop() {
