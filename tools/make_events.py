@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from world import areas, city, common  # noqa: E402
+import ui_builders as ui  # noqa: E402
 from world.common import CONTENT, TRIGGER_LAYER, box_collider, material, obj, renderer, rotate_y, write_json  # noqa: E402
 
 common.HEADER = "// Written by tools/make_events.py: {}. Edit the tool, not this file.\n"
@@ -47,8 +48,9 @@ def starter(kind, n, pos, yaw, rec, extra=None, tag="event", size=(8, 4, 8)):
                 [renderer("cylinder", STARTER_MAT.get(kind, "EventTimeTrial"), False, False)]),
             obj("Zone", (0, 0.5, 0), None, (size[0] - 0.5, 5, size[2] - 0.5),
                 [renderer("cylinder", STARTER_MAT.get(kind, "EventTimeTrial") + "Zone", False, False)])]
-    trig = obj("Trigger", (0, size[1] / 2, 0), None, None, [box_collider(size, trigger=True), rec], look, tag=tag,
-               layer=TRIGGER_LAYER)
+    spawner = {"type": "EventIconSpawner", "iconNameToSpawn": kind}
+    trig = obj("Trigger", (0, size[1] / 2, 0), None, None, [box_collider(size, trigger=True), rec, spawner], look,
+               tag=tag, layer=TRIGGER_LAYER)
     kids = [trig] + (extra or [])
     return obj("%s%d" % (kind, n), pos, [0, yaw, 0], children=[obj("Starter", children=kids)])
 
@@ -342,8 +344,10 @@ def speed_cameras():
             look = [obj("Pole", (9, 2.5, 0), None, (0.25, 5, 0.25), [renderer("cylinder", "Pole")]),
                     obj("Head", (8.2, 5.2, 0), None, (1.6, 0.8, 0.9), [renderer("box", "EventCamera")]),
                     obj("Marker", (0, 6.5, 0))]
-            trig = obj("Trigger", (0, 2.5, 0), None, None, [box_collider((16, 5, 3), trigger=True), rec, keeper], look,
-                       tag="speedCamera", layer=TRIGGER_LAYER)
+            spawner = {"type": "EventIconSpawner", "iconNameToSpawn": "SpeedCamera"}
+            trig = obj("Trigger", (0, 2.5, 0), None, None,
+                       [box_collider((16, 5, 3), trigger=True), rec, keeper, spawner], look, tag="speedCamera",
+                       layer=TRIGGER_LAYER)
             info = obj("Info", (0, 3, -25), None, None, [box_collider((20, 6, 40), trigger=True)],
                        tag="eventInfoTrigger", layer=TRIGGER_LAYER)
             doc = obj("SpeedCamera%d" % n, pos, [0, yaw, 0], children=[obj("Starter", children=[trig, info])])
@@ -367,11 +371,85 @@ def markers():
     write("TimerObject", obj("TimerObject", comps=[{"type": "TimerObject"}]), "the running challenge's clock")
 
 
+# --- The icons over the starters and the shops: interface widgets the ride holds over their places.
+
+ICON_COLOUR = {"TimeTrial": [0.0, 0.78, 0.90, 1], "Parkour": [0.50, 0.30, 1.0, 1], "StreetShow": [1.0, 0.55, 0.1, 1],
+               "DriftExtreme": [0.15, 0.85, 0.35, 1], "SpeedCamera": [0.95, 0.25, 0.2, 1], "JumpX": [1.0, 0.80, 0.1, 1],
+               "FreeMoney": [0.46, 0.86, 0.42, 1], "TuningShop": [0.98, 0.62, 0.10, 1], "CarShop": [0.40, 0.82, 1.0, 1]}
+ICON_NAME = {"TimeTrial": "TIME TRIAL", "Parkour": "PARKOUR", "StreetShow": "SMASH-X", "DriftExtreme": "DRIFT-X",
+             "TuningShop": "TUNING", "CarShop": "CARS"}
+INK = [0.95, 0.96, 0.98, 1]
+DARK = [0.06, 0.06, 0.08, 0.85]
+
+
+def label(name, text, size, w, pos, colour=INK, depth=3):
+    return ui.node(name, pos, [ui.label(text, size, w, size + 8, depth, "Center", colour)])
+
+
+def icon_root(name, children):
+    return ui.node(name, None, [{"type": "Widget", "width": 0, "height": 0}, {"type": "WorldAnchor"}], children)
+
+
+def challenge_icon(kind):
+    """Body / Badge / Level: the level on a coloured disc, the kind's name under it."""
+    c = ICON_COLOUR[kind]
+    badge = ui.node("Badge", (0, 0), [ui.sprite(46, 46, c, 2, "Circle", 0)], [label("Level", "1", 24, 46, (0, 0), DARK[:3] + [1])])
+    name = ui.node("Name", (0, -36), [ui.sprite(120, 24, DARK, 1, "RoundedRectangle", 8)],
+                   [label("Text", ICON_NAME[kind], 14, 116, (0, 0))])
+    return icon_root(kind, [ui.node("Body", None, None, [badge, name])])
+
+
+def info_icon(kind, title):
+    """A speed camera's or a jump-X's: what it asks and what it pays."""
+    c = ICON_COLOUR[kind]
+    body = ui.node("Body", None, [ui.sprite(150, 66, DARK, 1, "RoundedRectangle", 10)], [
+        ui.node("Stripe", (0, 27), [ui.sprite(150, 12, c, 2, "RoundedRectangle", 6)]),
+        label("Name", title, 13, 146, (0, 12)),
+        label("Purpose", "", 20, 146, (0, -8), c),
+        label("Cash", "", 14, 146, (0, -26), ICON_COLOUR["FreeMoney"])])
+    root = icon_root(kind, [body])
+    root["components"].append({"type": "EventIconKeeper", "eventNameLabel": "Body/Name:Label",
+                               "eventPurposeLabel": "Body/Purpose:Label", "eventCashLabel": "Body/Cash:Label"})
+    return root
+
+
+def free_money_icon():
+    c = ICON_COLOUR["FreeMoney"]
+    badge = ui.node("Badge", (0, 0), [ui.sprite(70, 30, DARK, 2, "RoundedRectangle", 10)], [label("Level", "CASH", 16, 66, (0, 0), c)])
+    return icon_root("FreeMoney", [ui.node("Body", None, None, [badge]), ui.node("Gap1"), ui.node("Gap2"),
+                                   ui.node("CashFace", (0, 26), [ui.sprite(18, 18, c, 3, "Circle", 0)]),
+                                   ui.node("GoldFace", (0, 26), [ui.sprite(18, 18, [1.0, 0.80, 0.1, 1], 3, "Circle", 0)],
+                                           active=False)])
+
+
+def shop_icon(name):
+    c = ICON_COLOUR[name]
+    body = ui.node("Body", None, [ui.sprite(110, 34, c, 1, "RoundedRectangle", 10)],
+                   [label("Text", ICON_NAME[name], 16, 106, (0, 0), DARK[:3] + [1])])
+    root = icon_root(name + "Icon", [body])
+    root["components"][1]["offset"] = [0, 7, 0]
+    return root
+
+
+def icons():
+    for kind in ("TimeTrial", "Parkour", "StreetShow", "DriftExtreme"):
+        write("Events/Icons/" + kind, challenge_icon(kind), "a challenge's icon")
+    write("Events/Icons/SpeedCamera", info_icon("SpeedCamera", "SPEED CAMERA"), "a speed camera's icon")
+    write("Events/Icons/JumpX", info_icon("JumpX", "JUMP-X"), "a jump-X ramp's icon")
+    write("Events/Icons/FreeMoney", free_money_icon(), "a free-money pickup's icon")
+    for shop in ("TuningShop", "CarShop"):
+        write("Misc/%sIcon" % shop, shop_icon(shop), "a shop's icon")
+    arrow = obj("NavArrow", comps=[{"type": "NavArrow"}], children=[
+        obj("Head", (0, 0, 0.5), [90, 0, 0], (0.9, 0.8, 0.12), [renderer("cone", "EventArrow", False, False)]),
+        obj("Shaft", (0, 0, -0.25), None, (0.3, 0.1, 0.8), [renderer("box", "EventArrow", False, False)])])
+    write("Misc/NavArrow", arrow, "the arrow above the motorcycle")
+
+
 def materials():
     solid = {"EventTimeTrial": [0.0, 0.85, 0.95, 1], "EventParkour": [0.45, 0.2, 1.0, 1],
              "EventStreetShow": [1.0, 0.55, 0.1, 1], "EventDrift": [0.1, 0.95, 0.3, 1], "EventJumpX": [1.0, 0.85, 0.1, 1],
              "EventPlank": [0.55, 0.42, 0.30, 1], "EventLanding": [0.35, 0.37, 0.40, 1], "EventRamp": [0.9, 0.66, 0.18, 1],
-             "EventCone": [1.0, 0.45, 0.05, 1], "EventCamera": [0.15, 0.16, 0.18, 1]}
+             "EventCone": [1.0, 0.45, 0.05, 1], "EventCamera": [0.15, 0.16, 0.18, 1], "EventArrow": [1.0, 0.75, 0.1, 1]}
     for name, colour in solid.items():
         material(name, colour, gloss=0.3)
     for name in STARTER_MAT.values():
@@ -383,7 +461,8 @@ def materials():
 
 
 def main():
-    for stale in ("Events",):
+    # Only what this tool writes: other tools write beside it under "Events/".
+    for stale in ["Events/%d" % level for level in range(10)] + ["Events/EventStarters", "Events/Icons"]:
         shutil.rmtree(CONTENT / stale, ignore_errors=True)
     materials()
     time_trials()
@@ -393,6 +472,7 @@ def main():
     jumps()
     speed_cameras()
     markers()
+    icons()
     print("wrote the challenge catalogue")
 
 

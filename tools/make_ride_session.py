@@ -206,6 +206,7 @@ def pause():
 
 def interface():
     return node("UI Root", None, [{"type": "UIRoot"}], [
+        ride_challenges.markers_layer(),
         node("GamePlay", None, [{"type": "Panel", "depth": 1, "width": 1280, "height": 720}],
              [speedometer(), top_buttons(), pedals(), steering(), popups()]),
         node("Top", None, [{"type": "Panel", "depth": 2, "width": 1280, "height": 720}], [wallet()]),

@@ -236,6 +236,12 @@ def flashes():
                                "onFinished": [{"target": ".", "method": "DisableFaderPanel"}]}])]
 
 
+def markers_layer():
+    """Where the world's icons are drawn: under the HUD's controls, over the world."""
+    return node("Markers", None, [{"type": "Panel", "depth": 0, "width": 1280, "height": 720},
+                                  {"type": "WorldMarkerLayer"}])
+
+
 def panels():
     """The panel tree, under the UI root (between the HUD and the pause screen)."""
     return node("Challenge", None, [{"type": "Panel", "depth": 10, "width": 1280, "height": 720}],

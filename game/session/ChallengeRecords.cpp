@@ -49,8 +49,18 @@ void CheckpointRotator::Tint(engine::Color color) {
         if (engine::Material* m = column->material()) m->color = color;
 }
 
+void CheckpointRotator::Start() {
+    if (engine::GameObject* bike = TheManager::carObject.get()) ct = bike->transform();
+}
+
 void CheckpointRotator::Update() {
-    if (turnSpeed != 0) transform()->Rotate(engine::vec3(0, turnSpeed * engine::Time::deltaTime, 0));
+    if (turnSpeed != 0) {
+        transform()->Rotate(engine::vec3(0, turnSpeed * engine::Time::deltaTime, 0));
+        return;
+    }
+    // Square to the rider's heading, so the gate reads as one to ride through.
+    if (engine::Transform* bike = ct.get())
+        transform()->SetLocalEulerAngles(engine::vec3(0, bike->localEulerAngles().y, 0));
 }
 
 void TimerObject::Update() {

@@ -76,9 +76,11 @@ public:
     engine::Ref<engine::Sprite> mainSprite;         // an on-screen part, tinted with the marker
     engine::Ref<engine::MeshRenderer> mainRenderer; // the marker's column in the world
     engine::Ref<engine::GameObject> panelObject;    // flashed at each pass
-    float turnSpeed = 90;                           // degrees a second the marker turns, so it reads as alive
+    engine::Ref<engine::Transform> ct;              // the motorcycle, taken on the first frame
+    float turnSpeed = 0; // degrees a second the column turns; 0 follows the motorcycle's heading
     // By kind, and red while the marker stands on the last checkpoint.
     void Tint(engine::Color color);
+    void Start() override;
     void Update() override;
     static void Describe(engine::TypeInfo<CheckpointRotator>& t);
 };

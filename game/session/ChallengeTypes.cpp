@@ -88,6 +88,7 @@ void MenuController::DescribeChallenges(TypeInfo<MenuController>& t) {
     t.Method("NextLeague", &M::NextLeague);
     t.Method("DisableNextLeagueParent", &M::DisableNextLeagueParent);
     t.Method("DisableFaderPanel", &M::DisableFaderPanel);
+    t.Field("navArrow", &M::navArrow);
     t.Field("requiredSpeed", &M::requiredSpeed);
     t.Field("speedCameraRot", &M::speedCameraRot);
     t.Method("SpeedCamera", &M::SpeedCamera);
@@ -218,6 +219,7 @@ void CheckpointRotator::Describe(TypeInfo<CheckpointRotator>& t) {
     t.Field("mainSprite", &CheckpointRotator::mainSprite)
         .Field("mainRenderer", &CheckpointRotator::mainRenderer)
         .Field("panelObject", &CheckpointRotator::panelObject)
+        .Field("ct", &CheckpointRotator::ct)
         .Field("turnSpeed", &CheckpointRotator::turnSpeed);
 }
 
@@ -271,6 +273,7 @@ void RegisterChallengeTypes(engine::TypeRegistry& registry) {
     registry.Register<EventStatus>("EventStatus");
     registry.Register<ChallengePanels>("ChallengePanels");
     registry.Register<GhostRun>("GhostRun");
+    RegisterMarkerTypes(registry);
 }
 
 } // namespace game

@@ -258,6 +258,10 @@ public:
     void NextLeague();
     void DisableNextLeagueParent();
     void DisableFaderPanel();
+    // The arrow above the motorcycle pointing at a target (the next checkpoint of a run).
+    GO navArrow;
+    void InstantiateNavArrow(engine::Transform* lookTarget, engine::Transform* vehicle);
+
     // --- Speed cameras (MenuController_SpeedCameras.cpp).
     float requiredSpeed = 0;
     engine::quat speedCameraRot{1, 0, 0, 0};

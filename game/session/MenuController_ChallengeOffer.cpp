@@ -19,6 +19,7 @@
 #include "game/session/MenuController.h"
 #include "game/session/PedalButtons.h"
 #include "game/session/SessionFormat.h"
+#include "game/session/WorldMarkers.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
@@ -234,11 +235,29 @@ void MenuController::PlaceCheckpointMarker(const char* templatePath, Color tint)
     if (!checkpointCollider) return;
     checkpointCollider->SetActive(true);
     if (CheckpointRotator* r = cr.get()) r->Tint(tint);
+    if (GameObject* bike = TheManager::carObject.get())
+        InstantiateNavArrow(checkpointCollider->transform(), bike->transform());
     currentCheckpointNumber = 0;
     MoveMarkerTo(0);
     if (ChallengePanels* p = challengePanels.get()) {
         Text(p->checkpointTotalLabel, std::to_string(checkpoints.size()));
         Text(p->checkpointCompletedLabel, "0");
+    }
+}
+
+void MenuController::InstantiateNavArrow(Transform* lookTarget, Transform* vehicle) {
+    if (!navArrow) {
+        auto prefab = Resources::Load<Prefab>("Misc/NavArrow");
+        if (!prefab) {
+            Log::Warning("ride: no navigation arrow template \"Misc/NavArrow\"");
+            return;
+        }
+        navArrow = Instantiate(*prefab, nullptr);
+    }
+    if (auto* arrow = navArrow ? navArrow->GetComponent<NavArrow>() : nullptr) {
+        arrow->target = lookTarget;
+        arrow->carTransform = vehicle;
+        navArrow->SetActive(true);
     }
 }
 

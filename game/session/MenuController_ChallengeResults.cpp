@@ -123,6 +123,7 @@ void MenuController::FinishedEvent() {
     switch (kind) {
     case GameEventType::TimeTrial:
         Show(checkpointCollider, false);
+        Show(navArrow, false);
         Show(timerObject, false);
         Show(timeTrialParent, false);
         if (p) {
@@ -132,6 +133,7 @@ void MenuController::FinishedEvent() {
         break;
     case GameEventType::Parkour:
         Show(checkpointCollider, false);
+        Show(navArrow, false);
         Show(resetButton, true);
         if (p) {
             Show(p->returnButton, false);
@@ -309,6 +311,7 @@ Routine MenuController::ContinueRoutine() {
     ShowTraffic(gpm.get(), true);
     SetActiveAllButtons(true);
     Destroy(checkpointCollider);
+    Destroy(navArrow);
     cr = nullptr;
     Show(gamePlayParent, true);
     if (VehicleController* c = TheManager::vehicleController.get()) c->handbrakeInput = 0;
@@ -396,6 +399,7 @@ void MenuController::CancelEvent() {
     if (eventCo_) StopRoutine(eventCo_);
     if (resultsCo_) StopRoutine(resultsCo_);
     Destroy(checkpointCollider);
+    Destroy(navArrow);
     cr = nullptr;
     if (p) {
         Show(p->countdownParent, false);

@@ -10,5 +10,7 @@ namespace game {
 void RegisterSessionTypes(engine::TypeRegistry& registry);
 // The challenges' records and progress summary (ChallengeTypes.cpp).
 void RegisterChallengeTypes(engine::TypeRegistry& registry);
+// The world's challenge markers and the map's buttons (MarkerTypes.cpp).
+void RegisterMarkerTypes(engine::TypeRegistry& registry);
 
 } // namespace game

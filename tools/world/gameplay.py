@@ -84,7 +84,8 @@ def locked_border(name, centre, yaw, width):
 
 
 def shop_trigger(name, pos):
-    return trigger(name, "ShopTrigger", (pos[0], 2, pos[1]), (12, 4, 6))
+    icon = {"type": "ShopIconSpawner", "iconNameToSpawn": name + "Icon"}  # "Misc/TuningShopIcon"
+    return trigger(name, "ShopTrigger", (pos[0], 2, pos[1]), (12, 4, 6), comps=[icon])
 
 
 # Templates the trigger handling creates --------------------------------------------------------

@@ -1,0 +1,124 @@
+// The world's markers on the open world: the challenge icons' level labels, the speed-camera and jump-X
+// icon texts, the free-money icon's two faces, the near-camera rule at its boundary and the arrow.
+#include "game/session/WorldMarkers.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "game/session/ChallengeRecords.h"
+#include "game/state/SavedKeys.h"
+#include "tests/game/session/RideFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::EventIconSpawner;
+using game::GameEventType;
+namespace keys = game::keys;
+
+class WorldMarkers : public RideFixture {
+protected:
+    static engine::GameObject* IconOf(const std::string& starter) {
+        auto* g = engine::Scene::Current().FindByPath("/EventsParent/" + starter + "/Starter/Trigger", true);
+        auto* s = g ? g->GetComponent<EventIconSpawner>() : nullptr;
+        return s ? s->icon.get() : nullptr;
+    }
+    // The label on the icon's child "Body" and its child of that name.
+    static std::string LabelText(engine::GameObject* icon, const std::string& name) {
+        engine::Transform* body =
+            icon && icon->transform()->childCount() ? icon->transform()->GetChild(0) : nullptr;
+        for (int i = 0; body && i < body->childCount(); ++i)
+            if (body->GetChild(i)->gameObject()->name == name)
+                if (auto* l = body->GetChild(i)->gameObject()->GetComponent<engine::Label>()) return l->text;
+        return "<none>";
+    }
+};
+
+TEST_F(WorldMarkers, IconsShowTheLevelToRideAndWhatACameraOrARampAsks) {
+    keys::ChallengeLevel(GameEventType::TimeTrial, "1").Set(1);
+    Ride();
+    engine::GameObject* tt0 = IconOf("TimeTrial0");
+    ASSERT_NE(tt0, nullptr);
+    EXPECT_EQ(tt0->transform()
+                  ->GetChild(0)
+                  ->GetChild(0)
+                  ->GetChild(0)
+                  ->gameObject()
+                  ->GetComponent<engine::Label>()
+                  ->text,
+              "1");
+    engine::GameObject* tt1 = IconOf("TimeTrial1");
+    ASSERT_NE(tt1, nullptr);
+    EXPECT_EQ(tt1->transform()
+                  ->GetChild(0)
+                  ->GetChild(0)
+                  ->GetChild(0)
+                  ->gameObject()
+                  ->GetComponent<engine::Label>()
+                  ->text,
+              "2");
+    engine::GameObject* cam = IconOf("SpeedCamera7");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(LabelText(cam, "Name"), "SPEED CAMERA");
+    EXPECT_EQ(LabelText(cam, "Purpose"), "140 KPH");
+    EXPECT_EQ(LabelText(cam, "Cash"), "500");
+    engine::GameObject* jump = IconOf("JumpX4");
+    ASSERT_NE(jump, nullptr);
+    EXPECT_EQ(LabelText(jump, "Name"), "JUMP-X");
+    EXPECT_EQ(LabelText(jump, "Purpose"), "22.5M");
+}
+
+TEST_F(WorldMarkers, FreeMoneyShowsCashOrGold) {
+    Ride();
+    for (const char* number : {"0", "1"}) {
+        engine::GameObject* pickup = engine::Scene::Current().Create("Pickup");
+        auto* rec = pickup->AddComponent<game::EventProperties>();
+        rec->eventType = GameEventType::FreeMoney;
+        rec->eventNo = number;
+        auto* spawner = pickup->AddComponent<EventIconSpawner>();
+        spawner->iconNameToSpawn = "FreeMoney";
+        spawner->InstantiateIcon();
+        engine::GameObject* icon = spawner->icon.get();
+        ASSERT_NE(icon, nullptr);
+        const bool gold = std::string(number) == "1";
+        EXPECT_EQ(icon->transform()
+                      ->GetChild(0)
+                      ->GetChild(0)
+                      ->GetChild(0)
+                      ->gameObject()
+                      ->GetComponent<engine::Label>()
+                      ->text,
+                  gold ? "GOLD" : "CASH");
+        EXPECT_EQ(icon->transform()->GetChild(3)->gameObject()->activeSelf(), !gold);
+        EXPECT_EQ(icon->transform()->GetChild(4)->gameObject()->activeSelf(), gold);
+    }
+}
+
+TEST_F(WorldMarkers, NearCameraObjectsShowWithinTheirDistanceAndTheArrowPoints) {
+    Ride();
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    engine::GameObject* holder = engine::Scene::Current().Create("Near");
+    engine::GameObject* shown = engine::Scene::Current().Create("Shown");
+    auto* near = holder->AddComponent<game::DistanceDisableObject>();
+    near->distance = 50;
+    near->objectToDisable = shown;
+    const engine::vec3 eye = cam->transform()->position();
+    for (float d : {50.0f, 49.9f}) {
+        holder->transform()->SetPosition(eye + engine::vec3(d, 0, 0));
+        near->Update();
+        EXPECT_EQ(shown->activeSelf(), d < 50) << d;
+    }
+    engine::GameObject* target = engine::Scene::Current().Create("Target");
+    target->transform()->SetPosition(engine::vec3(500, 2, -40));
+    mc()->InstantiateNavArrow(target->transform(), game::TheManager::carObject->transform());
+    ASSERT_TRUE(mc()->navArrow);
+    Frames(1);
+    const engine::vec3 bike = game::TheManager::carObject->transform()->position();
+    EXPECT_NEAR(glm::length(mc()->navArrow->transform()->position() - (bike + engine::vec3(0, 2, 0))), 0,
+                0.05f);
+    const engine::vec3 forward = mc()->navArrow->transform()->rotation() * engine::vec3(0, 0, 1);
+    EXPECT_GT(forward.x, 0.99f) << "points at the target, due east";
+}
+
+} // namespace
