@@ -209,7 +209,17 @@ def interface():
         pause(),
         node("Fader", None, [{"type": "Panel", "depth": 40, "width": 1280, "height": 720}],
              [fullscreen("Black", [0, 0, 0, 1], 0, block=False)], active=False),
+        start_picture(),
     ])
+
+
+def start_picture():
+    """The riding camera's first picture over the whole screen, until the camera draws to the screen."""
+    picture = {"type": "UITexture", "width": 0, "height": 0, "depth": 0}
+    picture.update({"leftAnchor": {"target": "Screen", "relative": 0}, "rightAnchor": {"target": "Screen", "relative": 1},
+                    "bottomAnchor": {"target": "Screen", "relative": 0}, "topAnchor": {"target": "Screen", "relative": 1}})
+    return node("RenderTexture", None, [{"type": "Panel", "depth": 0, "width": 1280, "height": 720}],
+                [node("Picture", None, [picture])], active=False)
 
 
 def menu_controller():
@@ -269,6 +279,9 @@ def menu_controller():
         "cameraButton": HUD + "/TopRight/CameraButton",
         "headLightsButtonObject": HUD + "/TopRight/HeadLightsButton",
         "resetButton": HUD + "/TopRight/ResetButton",
+        # The start's picture hand-off.
+        "renderTexturePanel": "UI Root/RenderTexture",
+        "renderedTextureObject": "UI Root/RenderTexture/Picture:UITexture",
     }
 
 

@@ -2,8 +2,12 @@
 // ride totals) and StartCall on the first frame (the vehicle at rest, gearbox, sensitivities, cameras).
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/os/Screen.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/UITexture.h"
 #include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
 #include "game/session/SessionSettings.h"
@@ -63,6 +67,10 @@ void MenuController::AwakeCall() {
     else
         UseMile();
     // Until the first frame the screen shows the camera's picture through this panel.
+    gameplayRenderTexture =
+        RenderTexture::Create(std::max(1, Screen::width), std::max(1, Screen::height), 24);
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->targetTexture = gameplayRenderTexture;
+    if (UITexture* picture = renderedTextureObject.get()) picture->mainTexture = gameplayRenderTexture;
     if (renderTexturePanel) renderTexturePanel->SetActive(true);
     const std::string& car = TheManager::currentCarID;
     startedCarDriveKM = keys::TotalDrive(car).Get();
@@ -75,6 +83,9 @@ void MenuController::StartCall() {
     topSpeed = keys::TopSpeed(car).Get();
     bestJump = keys::BestJump(car).Get();
     if (Light* lamp = TheManager::headLight.get()) defaultRange = lamp->range;
+    gameplayRenderTexture =
+        RenderTexture::Create(std::max(1, Screen::width), std::max(1, Screen::height), 24);
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->targetTexture = nullptr;
     StartRoutine(HideRenderTextureSoon(), "HideRenderTexture");
 
     TheManager::SetBrakeMaterial(TheManager::brakeLightsOnDefaultEmmision);

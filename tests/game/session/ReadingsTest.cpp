@@ -1,5 +1,6 @@
-// The riding screen's readings: speed, gear and top speed in both units, the ad pacing with its notice,
-// and the odometer, which counts riding and not the vehicle being put somewhere.
+// The riding screen's readings: speed, gear and top speed in both units, the ride's distances in both
+// units, the ad pacing with its notice, and the odometer, which counts riding and not the vehicle being
+// put somewhere.
 #include "RideFixture.h"
 
 #include "engine/ui/Label.h"
@@ -74,4 +75,42 @@ TEST_F(RideFixture, OdometerCountsRidingNotTeleports) {
     car->transform()->SetPosition(car->transform()->position() + vec3(0, 0, 1500));
     m->UpdateDriveKM();
     EXPECT_NEAR(m->driveKM - before, 1.5f, 0.02f);
+}
+
+TEST_F(RideFixture, DistancesShowInEitherUnitAndTheChoiceIsStored) {
+    struct Case {
+        bool miles;
+        float drive, drift, jump;
+        const char *driveText, *driftText, *jumpText, *unit, *speedUnit, *stored;
+    };
+    const Case cases[] = {
+        {false, 1.5f, 0.25f, 0.1f, "1.50", "0.25", "0.10", "KM", "KPH", "KM"},
+        {true, 1.5f, 0.25f, 0.1f, "0.93", "0.16", "0.06", "MI", "MPH", "Mile"},
+        {false, 1234.5f, 0, 0, "1,234.50", "0.00", "0.00", "KM", "KPH", "KM"},
+        {true, 2000, 0, 0, "1,242.74", "0.00", "0.00", "MI", "MPH", "Mile"},
+    };
+    MC* m = Ride();
+    for (const Case& c : cases) {
+        m->driveKM = c.drive;
+        m->driftKM = c.drift;
+        m->jumpKM = c.jump;
+        if (c.miles)
+            m->UseMile();
+        else
+            m->UseKM();
+        EXPECT_EQ(m->driveKMLabel->text, c.driveText) << c.drive;
+        EXPECT_EQ(m->driftKMLabel->text, c.driftText) << c.drive;
+        EXPECT_EQ(m->jumpKMLabel->text, c.jumpText) << c.drive;
+        for (auto& l : m->KMLabels)
+            EXPECT_EQ(l->text, c.unit);
+        for (auto& l : m->KMHLabels)
+            EXPECT_EQ(l->text, c.speedUnit);
+        EXPECT_EQ(keys::DistanceUnit.Get(), c.stored);
+        EXPECT_FLOAT_EQ(TheManager::mileMultiplier, c.miles ? 0.621371f : 1.0f);
+        EXPECT_EQ(TheManager::currentDistanceUnit, c.unit);
+    }
+    // The next ride starts in the stored unit.
+    m = Ride();
+    EXPECT_EQ(TheManager::currentSpeedUnit, "MPH");
+    EXPECT_FLOAT_EQ(m->mileMultiplier, 0.621371f);
 }
