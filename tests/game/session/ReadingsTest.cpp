@@ -41,6 +41,33 @@ TEST_F(RideFixture, TopSpeedCountsAboveOneHundredInEitherUnit) {
     }
 }
 
+TEST_F(RideFixture, FirstInterstitialComesOneHundredSecondsIntoTheRide) {
+    // Counted in game time from the ride's start, the notice's countdown in its last three seconds. The
+    // motorcycle is held still (its controller off) to keep the long ride cheap.
+    MC* m = Ride();
+    HoldSpeed(0);
+    const double started = Time::time - 4 * Time::deltaTime; // the cooldown has counted four frames
+    struct Step {
+        double at; // seconds of game time since the start
+        bool notice;
+        const char* text;
+        int requests;
+    };
+    const Step steps[] = {{96.5, false, "", 0},
+                          {97.2, true, "AD LOADING 3", 0},
+                          {99.2, true, "AD LOADING 1", 0},
+                          {100.2, false, "", 1}};
+    for (const Step& s : steps) {
+        while (Time::time - started < s.at)
+            Frames(1);
+        EXPECT_EQ(Shown(m->interstitialLoadingParent), s.notice) << s.at;
+        if (s.notice) {
+            EXPECT_EQ(m->interstitialLoadingText->text, s.text) << s.at;
+        }
+        EXPECT_EQ(interstitials, s.requests) << s.at;
+    }
+}
+
 TEST_F(RideFixture, InterstitialEveryOneHundredFiftySecondsAfterTheFirst) {
     MC* m = Ride();
     m->interstitialCooldown = 2.9f; // the last seconds of the first 100
