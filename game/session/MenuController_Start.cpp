@@ -1,6 +1,7 @@
 // MenuController's two set-up steps: AwakeCall after the world's set-up (controls, units, the stored
 // ride totals) and StartCall on the first frame (the vehicle at rest, gearbox, sensitivities, cameras).
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/os/Screen.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,6 +16,7 @@
 #include "game/state/TheManager.h"
 #include "game/vehicle/CarCollision.h"
 #include "game/vehicle/CarKeeper.h"
+#include "game/vehicle/MeshShadowEditor.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 
@@ -54,6 +56,12 @@ void MenuController::AwakeCall() {
         defMaxFOV = rig->TPSMaximumFOV;
     }
     if (AudioSource* music = musicSource.get()) music->volume = StoredAudioVolume();
+    // The vehicle's shadow switches run once, now that it is built, and go.
+    if (GameObject* bike = TheManager::carObject.get())
+        if (auto* shadows = bike->GetComponent<MeshShadowEditor>()) {
+            shadows->EditRenderers();
+            Scene::Current().Destroy(shadows);
+        }
     headLightsOn = false;
     eventLevelNoZero = eventLevel < 2 ? 1 : std::min(eventLevel, 10);
     DisableHeadLights();

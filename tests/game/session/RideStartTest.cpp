@@ -3,9 +3,11 @@
 #include "RideFixture.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/UITexture.h"
 #include "game/state/SavedKeys.h"
+#include "game/vehicle/MeshShadowEditor.h"
 #include "kits/vehicle/VehicleCamera.h"
 
 using namespace engine;
@@ -28,6 +30,11 @@ TEST_F(RideFixture, FirstFramesRideTheCityWithTime) {
     EXPECT_TRUE(Shown(m->gamePlayParent));
     EXPECT_FALSE(Shown(m->pauseParent));
     EXPECT_NEAR(m->interstitialCooldown, 100 - Time::deltaTime * 4, 1e-3f) << "counts down from 100 s";
+    // The motorcycle's shadow switches ran once and went: every part casts its shadow.
+    GameObject* car = TheManager::carObject.get();
+    EXPECT_EQ(car->GetComponent<game::MeshShadowEditor>(), nullptr);
+    for (MeshRenderer* r : car->GetComponentsInChildren<MeshRenderer>(true))
+        EXPECT_TRUE(r->castShadows) << r->gameObject()->name;
 }
 
 TEST_F(RideFixture, FirstPictureHandsOverToTheScreen) {
