@@ -2,10 +2,8 @@
 """Writes content/Misc/RideSession.json, the riding session's scene objects: the controller object with
 GamePlayManager and MenuController, and the riding screen's interface (the HUD at 1280 x 720, anchored
 to the screen's edges, the on-screen controls of the three schemes, the pause screen). Every riding
-scene nests it as {"name": "RideSession", "template": "Misc/RideSession"}. Also writes
-content/Scenes/RideDemo.json: the Freeroam world as tools/make_world.py writes it, without its test-drive
-arena, with the session nested. Run it after changing the layout; the files are never edited by hand."""
-import json
+scene nests it as {"name": "RideSession", "template": "Misc/RideSession"} (tools/make_world.py writes
+them). Run it after changing the layout; the file is never edited by hand."""
 import pathlib
 import sys
 
@@ -214,7 +212,17 @@ def interface():
         pause(),
         node("Fader", None, [{"type": "Panel", "depth": 40, "width": 1280, "height": 720}],
              [fullscreen("Black", [0, 0, 0, 1], 0, block=False)], active=False),
+        start_picture(),
     ])
+
+
+def start_picture():
+    """The riding camera's first picture over the whole screen, until the camera draws to the screen."""
+    picture = {"type": "UITexture", "width": 0, "height": 0, "depth": 0}
+    picture.update({"leftAnchor": {"target": "Screen", "relative": 0}, "rightAnchor": {"target": "Screen", "relative": 1},
+                    "bottomAnchor": {"target": "Screen", "relative": 0}, "topAnchor": {"target": "Screen", "relative": 1}})
+    return node("RenderTexture", None, [{"type": "Panel", "depth": 0, "width": 1280, "height": 720}],
+                [node("Picture", None, [picture])], active=False)
 
 
 def menu_controller():
@@ -274,6 +282,9 @@ def menu_controller():
         "cameraButton": HUD + "/TopRight/CameraButton",
         "headLightsButtonObject": HUD + "/TopRight/HeadLightsButton",
         "resetButton": HUD + "/TopRight/ResetButton",
+        # The start's picture hand-off.
+        "renderTexturePanel": "UI Root/RenderTexture",
+        "renderedTextureObject": "UI Root/RenderTexture/Picture:UITexture",
     }
 
 
@@ -309,19 +320,8 @@ def session():
     return root
 
 
-def demo_scene():
-    """Freeroam's objects as the world tool wrote them, minus the test-drive arena and its Esc to the garage, plus the session."""
-    lines = (CONTENT / "Scenes" / "Freeroam.json").read_text().splitlines()
-    world = json.loads("\n".join(l for l in lines if not l.lstrip().startswith("//")))
-    objects = [o for o in world["objects"] if o.get("name") not in ("Arena", "BackToGarage")]
-    objects.append({"name": "RideSession", "template": "Misc/RideSession"})
-    return {"objects": objects}
-
-
 def main():
     write_json(CONTENT / "Misc" / "RideSession.json", session(), TOOL, "the riding session's scene objects")
-    write_json(CONTENT / "Scenes" / "RideDemo.json", demo_scene(), TOOL,
-               "the open world ridden through the session")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 "Misc/OffroadParent", the four connection roads under "World/Connections/"), the pickups and the effects
 the trigger handling creates, the building atlas by day and by night, the world's materials and merged
 meshes, and the riding scenes on it: "Freeroam" (the City by day) and the riding maps, which start in
-another area at another hour. Python's standard library only; a fixed seed, so it writes the same files
+another area at another hour, each with the riding session ("Misc/RideSession") nested. Python's standard library only; a fixed seed, so it writes the same files
 every time."""
 import math
 import random
@@ -260,11 +260,6 @@ def scene(name, area, start, heading, hour):
         obj("Floor", (0, -40, 0), comps=[box_collider((6000, 2, 6000))]),
         obj("CarStartPosition", start, [0, heading, 0]),
         obj("StartPoints", children=[obj(a, p, [0, h, 0]) for a, (p, h) in starts.items()]),
-        obj("Arena", comps=[{"type": "ArenaManager", "carPosition": "/CarStartPosition",
-                             "dirtRoadMaterial": "PhysicMaterials/DirtRoad", "terrainMaterial": "PhysicMaterials/Terrain"},
-                            {"type": "TestDrive"}]),
-        # Until the riding session's pause screen is in every riding scene, Esc leaves for the garage.
-        obj("BackToGarage", comps=[{"type": "SceneOpenerButton", "sceneName": "MainGarage", "escapeKey": True}]),
         {"name": "City", "template": "World/City"},
         {"name": "Port", "template": "World/Port"},
         {"name": "Airport", "template": "World/Airport"},
@@ -279,6 +274,9 @@ def scene(name, area, start, heading, hour):
                     gameplay.locked_border("PORT", (640, 0, 340), 0, 20),
                     gameplay.locked_border("COUNTRYSIDE", (-1330, 0.03, -150), -90 - 12, 16),
                     gameplay.locked_border("BUY A CAR", (0, 0, 384), 0, 14)])]
+    # The riding session (world and session controllers, the riding screen) comes last: its world
+    # controller finds the objects above by their names when the scene opens.
+    objects.append({"name": "RideSession", "template": "Misc/RideSession"})
     if night:
         objects[0]["components"][0]["fogEndDistance"] = 360
     write_json("Scenes/" + name, {"objects": objects}, "a riding scene on the open world", compact=True)

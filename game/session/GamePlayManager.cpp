@@ -1,6 +1,7 @@
 // GamePlayManager: the world set-up in its fixed order, the first frame's set-up and the frame loop.
 #include "game/session/GamePlayManager.h"
 
+#include "engine/content/Asset.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "game/session/MenuController.h"
 #include "game/session/SessionServices.h"
@@ -80,6 +82,9 @@ void GamePlayManager::FindWorldObjects() {
             trafficManager = g->GetComponent<kits::TrafficManager>();
     if (!directionalLight)
         if (GameObject* g = GameObject::Find("/Sun")) directionalLight = g->GetComponent<Light>();
+    if (!directinalLightLensFlare && directionalLight)
+        directinalLightLensFlare = directionalLight->gameObject()->GetComponent<LensFlare>();
+    if (!mainBuildingMaterial) mainBuildingMaterial = Resources::Load<Material>("Materials/World/Building");
     if (!sky)
         if (GameObject* g = GameObject::Find("/Sky")) sky = g->GetComponent<kits::SkyController>();
 }
@@ -231,11 +236,22 @@ void GamePlayManager::Start() {
 
 void GamePlayManager::ApplyDayOrNight(bool night) {
     nightTime = night;
+    if (Material* m = mainBuildingMaterial.get()) {
+        auto& atlas = night ? mainBuildingAtlasNight : mainBuildingAtlasDay;
+        if (!atlas)
+            atlas =
+                Resources::Load<Texture>(night ? "Misc/MainBuildingAtlasNight" : "Misc/MainBuildingAtlasDay");
+        m->mainTexture = atlas;
+        m->shader = night ? "Legacy Shaders/Self-Illumin/Diffuse" : "Mobile/DiffuseCustom";
+    }
+    if (LensFlare* flare = directinalLightLensFlare.get()) flare->brightness = night ? 0.2f : 0.5f;
     for (auto& g : nightObjects)
         if (g) g->SetActive(night);
 }
 
 void GamePlayManager::Update() {
+    if (LensFlare* flare = directinalLightLensFlare.get())
+        if (Light* sun = directionalLight.get()) flare->color = sun->color;
     if (kits::SkyController* s = sky.get()) {
         bool night = s->IsNight();
         if (night != nightTime) ApplyDayOrNight(night);

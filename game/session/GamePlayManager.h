@@ -12,8 +12,11 @@
 #include <vector>
 
 namespace engine {
+class LensFlare;
 class Light;
+class Material;
 class PhysicMaterial;
+class Texture;
 template <class T> class TypeInfo;
 } // namespace engine
 
@@ -40,6 +43,11 @@ public:
     engine::Ref<kits::TrafficManager> trafficManager;
     GO trafficSpawnerObject;
     engine::Ref<engine::Light> directionalLight;
+    engine::Ref<engine::LensFlare> directinalLightLensFlare; // the sun's flare, if the sun has one
+    // The buildings' shared atlas material: by day the day texture, lit; by night the night texture with
+    // its windows glowing. The textures are loaded on first use.
+    std::shared_ptr<engine::Material> mainBuildingMaterial;
+    std::shared_ptr<engine::Texture> mainBuildingAtlasDay, mainBuildingAtlasNight;
     std::vector<GO> nightObjects; // every object tagged "no"
     bool nightTime = false;
     GO cashParent, diamondParent;
@@ -54,6 +62,8 @@ public:
     void Awake() override;  // the world set-up, ending in MenuController::AwakeCall
     void Start() override;  // the second set-up, ending in MenuController::StartCall
     void Update() override; // day and night, and the time since the last ad
+    // The buildings' texture and shader, the sun flare's brightness and the night objects for the hour.
+    void ApplyDayOrNight(bool night);
 
     void SetActiveAllDetailAreas(bool active);
     // The name of the area collider under a point, or "" between the areas.
@@ -68,7 +78,6 @@ private:
     void PlaceFreeMoney();
     void ApplyGraphicsLevel();
     void SetTraffic();
-    void ApplyDayOrNight(bool night);
 };
 
 } // namespace game

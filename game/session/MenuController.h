@@ -13,6 +13,7 @@
 #include "game/state/GameEventType.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ template <class T> class TypeInfo;
 class AudioSource;
 class Button;
 class Label;
+class RenderTexture;
 class Slider;
 class Sprite;
+class UITexture;
 } // namespace engine
 
 namespace game {
@@ -77,6 +80,10 @@ public:
 
     // --- The riding screen.
     GO gamePlayParent, topBarParent, pauseParent, faderpanel, renderTexturePanel, orbitObj;
+    // The start's hand-off: until the first frame the panel shows what the riding camera drew into the
+    // texture; then the camera draws to the screen and the panel goes 0.1 s later.
+    std::shared_ptr<engine::RenderTexture> gameplayRenderTexture;
+    engine::Ref<engine::UITexture> renderedTextureObject;
     GO topSpeedParent;
     LabelRef topSpeedLabel, speedLabel, gearLabel, cashLabel, diamondLabel;
     SpriteRef gearBar, nosBar;

@@ -36,6 +36,20 @@ void ShowTraffic(GamePlayManager& w, bool on) {
 } // namespace
 
 void MenuController::CheckCurrentArea(std::string area) {
+    // Each switch chooses the roads and the far clip by the areas shown beside the one it leaves, as a
+    // ride through a connection leaves them: the City and one other. A jump between two outer areas (a
+    // challenge's start) or from the world as built (every area shown) goes through the City first, so
+    // it arrives with the roads and far clip of the area it arrives in.
+    GamePlayManager* w = gpm.get();
+    const bool outer = area == "Port" || area == "Airport" || area == "Offroad";
+    if (outer && w) {
+        const std::pair<const char*, const GO*> outerAreas[] = {
+            {"Port", &w->portParent}, {"Airport", &w->airportParent}, {"Offroad", &w->offroadParent}};
+        bool anotherShown = false;
+        for (auto [name, parent] : outerAreas)
+            anotherShown = anotherShown || (area != name && Shown(*parent));
+        if (!Shown(w->cityParent) || anotherShown) CheckCurrentArea("City");
+    }
     if (area == "City") {
         EnableCity();
         DisablePort();

@@ -1,9 +1,14 @@
 // MenuController's two set-up steps: AwakeCall after the world's set-up (controls, units, the stored
 // ride totals) and StartCall on the first frame (the vehicle at rest, gearbox, sensitivities, cameras).
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/os/Screen.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/UITexture.h"
 #include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
 #include "game/session/SessionSettings.h"
@@ -11,6 +16,7 @@
 #include "game/state/TheManager.h"
 #include "game/vehicle/CarCollision.h"
 #include "game/vehicle/CarKeeper.h"
+#include "game/vehicle/MeshShadowEditor.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
 
@@ -50,6 +56,12 @@ void MenuController::AwakeCall() {
         defMaxFOV = rig->TPSMaximumFOV;
     }
     if (AudioSource* music = musicSource.get()) music->volume = StoredAudioVolume();
+    // The vehicle's shadow switches run once, now that it is built, and go.
+    if (GameObject* bike = TheManager::carObject.get())
+        if (auto* shadows = bike->GetComponent<MeshShadowEditor>()) {
+            shadows->EditRenderers();
+            Scene::Current().Destroy(shadows);
+        }
     headLightsOn = false;
     eventLevelNoZero = eventLevel < 2 ? 1 : std::min(eventLevel, 10);
     DisableHeadLights();
@@ -63,6 +75,10 @@ void MenuController::AwakeCall() {
     else
         UseMile();
     // Until the first frame the screen shows the camera's picture through this panel.
+    gameplayRenderTexture =
+        RenderTexture::Create(std::max(1, Screen::width), std::max(1, Screen::height), 24);
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->targetTexture = gameplayRenderTexture;
+    if (UITexture* picture = renderedTextureObject.get()) picture->mainTexture = gameplayRenderTexture;
     if (renderTexturePanel) renderTexturePanel->SetActive(true);
     const std::string& car = TheManager::currentCarID;
     startedCarDriveKM = keys::TotalDrive(car).Get();
@@ -75,6 +91,9 @@ void MenuController::StartCall() {
     topSpeed = keys::TopSpeed(car).Get();
     bestJump = keys::BestJump(car).Get();
     if (Light* lamp = TheManager::headLight.get()) defaultRange = lamp->range;
+    gameplayRenderTexture =
+        RenderTexture::Create(std::max(1, Screen::width), std::max(1, Screen::height), 24);
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->targetTexture = nullptr;
     StartRoutine(HideRenderTextureSoon(), "HideRenderTexture");
 
     TheManager::SetBrakeMaterial(TheManager::brakeLightsOnDefaultEmmision);

@@ -6,10 +6,12 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/RequiredResources.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
 #include "game/session/PedalButtons.h"
@@ -63,6 +65,7 @@ void MenuController::Describe(TypeInfo<MenuController>& t) {
     t.Field("pauseParent", &M::pauseParent);
     t.Field("faderpanel", &M::faderpanel);
     t.Field("renderTexturePanel", &M::renderTexturePanel);
+    t.Field("renderedTextureObject", &M::renderedTextureObject);
     t.Field("orbitObj", &M::orbitObj);
     t.Field("topSpeedParent", &M::topSpeedParent);
     t.Field("topSpeedLabel", &M::topSpeedLabel);
@@ -214,6 +217,11 @@ void GamePlayManager::Describe(TypeInfo<GamePlayManager>& t) {
     t.Field("terrainMaterial", &M::terrainMaterial);
     t.Field("fallbackCarID", &M::fallbackCarID);
     t.Method("SetActiveAllDetailAreas", &M::SetActiveAllDetailAreas);
+    // Day and night of the buildings.
+    t.Field("directinalLightLensFlare", &M::directinalLightLensFlare);
+    t.Field("mainBuildingMaterial", &M::mainBuildingMaterial);
+    t.Field("mainBuildingAtlasDay", &M::mainBuildingAtlasDay);
+    t.Field("mainBuildingAtlasNight", &M::mainBuildingAtlasNight);
 }
 
 void GasButton::Describe(TypeInfo<GasButton>& t) {

@@ -1,10 +1,14 @@
 // Rides Freeroam the way a player would: along each connection road both ways and along each area's
 // main roads, steered at the lines' points. Every ride must arrive without the motorcycle stopping
 // for good or dropping through the ground, and a connection must switch the areas in the order that
-// shows the area ahead before it hides the one behind.
+// shows the area ahead before it hides the one behind. The rides are free rides (no traffic, as the
+// garage's FREE RIDE starts them): the autopilot keeps to its line and does not avoid a bus, and
+// where the traffic is on a road depends on every random draw of the ride's start. The riding session
+// runs as in the game; a ride set down in another area switches to it, as a challenge's start does.
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -12,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
+#include "game/session/MenuController.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
 #include "tests/support/Autopilot.h"
@@ -29,7 +34,9 @@ using namespace engine;
 
 namespace {
 
-// Names the switching triggers the motorcycle enters, in order.
+// Names the switching triggers the motorcycle enters, in order, and passes each on to the session by
+// its name, as the trigger handling does once it dispatches the interactive triggers (the switches are
+// idempotent, so both doing it changes nothing).
 class EnterLog : public Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
@@ -37,12 +44,15 @@ public:
         auto* bike = game::TheManager::vehicleController.get();
         if (bike && other.transform()->IsChildOf(bike->transform())) {
             if (log->empty() || log->back() != gameObject()->name) log->push_back(gameObject()->name);
+            if (auto* session = game::MenuController::Instance.get())
+                (void)CallMethodByName(*session, gameObject()->name);
         }
     }
 };
 
 struct Ride {
     const char* name;
+    const char* area; // where the line starts
     std::vector<vec2> line;
     const char* connection = nullptr; // whose switching triggers to log
     std::vector<std::string> switches = {};
@@ -56,9 +66,9 @@ std::vector<std::string> Switches(const std::string& a, const std::string& b) {
 std::vector<Ride> Rides() {
     std::vector<Ride> r;
     auto both = [&](const char* name, const char* a, const char* b, std::vector<vec2> line) {
-        r.push_back({name, line, name, Switches(a, b)});
+        r.push_back({name, a, line, name, Switches(a, b)});
         std::reverse(line.begin(), line.end());
-        r.push_back({name, line, name, Switches(b, a)});
+        r.push_back({name, b, line, name, Switches(b, a)});
     };
     // Each from 40 m inside one area to 40 m inside the other, on the right of the road.
     both("PortCityConnection", "City", "Port", {{330, -3}, {374, -3}, {540, -3}, {580, -3}});
@@ -67,29 +77,46 @@ std::vector<Ride> Rides() {
     both("AirportOffroadConnection", "Airport", "Offroad",
          {{-520, -760}, {-560, -760}, {-640, -680}, {-720, -600}, {-720, -400}, {-720, -360}});
     // The areas' own roads.
+    r.push_back({"City ring",
+                 "City",
+                 {{-357, -300}, {-357, 357}, {357, 357}, {357, -357}, {-357, -357}, {-357, -300}}});
     r.push_back(
-        {"City ring", {{-357, -300}, {-357, 357}, {357, 357}, {357, -357}, {-357, -357}, {-357, -300}}});
-    r.push_back({"City avenue and tunnel", {{3, -300}, {3, -93}, {-87, -93}, {-87, -183}, {-87, -300}}});
-    r.push_back({"Port quays", {{580, 0}, {740, 0}, {740, -280}, {886, -280}, {886, -120}, {760, -120}}});
-    r.push_back({"Airport runway", {{-450, -1080}, {450, -1080}, {450, -960}, {-450, -960}}});
+        {"City avenue and tunnel", "City", {{3, -300}, {3, -93}, {-87, -93}, {-87, -183}, {-87, -300}}});
+    r.push_back(
+        {"Port quays", "Port", {{580, 0}, {740, 0}, {740, -280}, {886, -280}, {886, -120}, {760, -120}}});
+    r.push_back({"Airport runway", "Airport", {{-450, -1080}, {450, -1080}, {450, -960}, {-450, -960}}});
     r.push_back(
         {"Offroad dirt road",
+         "Offroad",
          {{-600, 0}, {-700, 0}, {-820, 120}, {-980, 160}, {-1120, 40}, {-1200, -120}, {-1320, -148}}});
-    r.push_back({"Offroad branch", {{-700, 0}, {-760, -200}, {-720, -380}}});
+    r.push_back({"Offroad branch", "Offroad", {{-700, 0}, {-760, -200}, {-720, -380}}});
     return r;
 }
 
 class OpenWorldRoute : public testsupport::GameFixture, public testing::WithParamInterface<Ride> {
 protected:
+    // A free ride, as the garage starts one (a scene opened with no garage before it rides in traffic).
+    void LoadFreeRide() {
+        game::TheManager::currentScene = "MainGarage";
+        game::TheManager::trafficMode = false;
+        LoadScene("Freeroam");
+    }
+    void TearDown() override {
+        game::TheManager::currentScene.clear();
+        testsupport::GameFixture::TearDown();
+    }
 };
 
 class OpenWorldRouteReset : public OpenWorldRoute {};
 
 TEST_P(OpenWorldRoute, ArrivesWithoutStickingOrFalling) {
     const Ride& ride = GetParam();
-    LoadScene("Freeroam");
+    LoadFreeRide();
     auto* bike = game::TheManager::vehicleController.get();
     ASSERT_TRUE(bike);
+    auto* session = game::MenuController::Instance.get();
+    ASSERT_TRUE(session);
+    session->CheckCurrentArea(ride.area);
     std::vector<std::string> entered;
     if (ride.connection) {
         GameObject* road = Find("/" + std::string(ride.connection));
@@ -143,7 +170,7 @@ TEST_P(OpenWorldRoute, ArrivesWithoutStickingOrFalling) {
 // while the inside camera's body, jointed to it, stays turned: a quarter turn made the joint's angles
 // degenerate and the whole motorcycle went to NaN.
 TEST_F(OpenWorldRouteReset, KeepsTheNewHeadingAndStaysFinite) {
-    LoadScene("Freeroam");
+    LoadFreeRide();
     auto* bike = game::TheManager::vehicleController.get();
     ASSERT_TRUE(bike);
     for (float yaw : {90.0f, -90.0f, 45.0f, 180.0f, 0.0f}) {

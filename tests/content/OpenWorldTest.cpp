@@ -33,6 +33,13 @@ const char* const kScenes[] = {"Freeroam", "HarbourDusk", "AirfieldNoon", "Backc
 
 class OpenWorld : public testsupport::GameFixture, public testing::WithParamInterface<const char*> {
 protected:
+    // The world as built: the riding session shows only the start's area, these tests look at all four.
+    void LoadWholeWorld(const char* scene) {
+        LoadScene(scene);
+        for (const char* area : {"/City", "/Port", "/Airport", "/Offroad"})
+            if (GameObject* g = Find(area)) g->SetActive(true);
+        Physics::SyncTransforms();
+    }
     std::set<std::string> Tags() const {
         std::set<std::string> tags;
         Scene::Current().ForEachObject([&](GameObject& g) { tags.insert(g.tag); }, true);
@@ -121,7 +128,7 @@ TEST_P(OpenWorld, HasEveryPlaceTheSessionNames) {
 }
 
 TEST_P(OpenWorld, EachAreaGroundIsWhatTheDownwardRayFinds) {
-    LoadScene(GetParam());
+    LoadWholeWorld(GetParam());
     struct Probe {
         const char* area;
         vec3 point;
@@ -144,7 +151,7 @@ TEST_P(OpenWorld, EachAreaGroundIsWhatTheDownwardRayFinds) {
 }
 
 TEST_P(OpenWorld, RestartZonesPointAtGroundAboveThem) {
-    LoadScene(GetParam());
+    LoadWholeWorld(GetParam());
     int zones = 0;
     Scene::Current().ForEachObject(
         [&](GameObject& g) {
@@ -173,9 +180,8 @@ TEST(OpenWorldRide, RepeatsExactlyWithTraffic) {
     fs::path dir = fs::temp_directory_path() / ("moto-world-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string script =
-        "frames 10\nset /010_Car:VehicleController gasInput 1\nseconds 8\n"
-        "set /010_Car:VehicleController steerInput 0.4\nseconds 3\nget TrafficSpawner Instance.activeCount\n"
-        "hash\n";
+        "frames 10\ncall MenuController ActivateArrowsController\nkey down W\nseconds 8\n"
+        "key down D\nseconds 3\nget TrafficSpawner Instance.activeCount\nhash\n";
     std::vector<std::string> args{"--headless", "--memory-save", "--scene", "Freeroam", "--seed",
                                   "7",          "--script",      "-"};
     std::string first, second;

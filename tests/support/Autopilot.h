@@ -1,6 +1,8 @@
 // Rides a motorcycle along a list of flat waypoints the way a rider would: steers at the next point,
 // holds the gas up to a cruising speed and brakes into a sharp corner. Shared by the open world's ride
-// tests and the world benchmark, so both ride the same lines.
+// tests and the world benchmark, so both ride the same lines. Call Steer before each frame: the frame's
+// fixed steps ride on what it set, and the riding session's on-screen controls write their inputs only
+// in the frame's Update, after the steps, so they never override it within a step.
 #pragma once
 
 #include "engine/core/Math.h"

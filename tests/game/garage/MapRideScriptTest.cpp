@@ -44,7 +44,7 @@ TEST(MapRideScript, UnlocksAMapAndRidesIt) {
         rideStarted = rideStarted || (a.contains("exists") && a["exists"] == true && !a.contains("text"));
     }
     EXPECT_TRUE(priceShown);
-    EXPECT_TRUE(rideStarted) << "the test ride's controller is in the scene";
+    EXPECT_TRUE(rideStarted) << "the riding session is in the scene";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The headless game on the open world ridden through the session (Scenes/RideDemo): every type, the
+// The headless game on the open world ridden through the session (Scenes/Freeroam): every type, the
 // interface, tweens, physics, the game's controls and a memory save store; run-long statics start fresh.
 #pragma once
 
@@ -41,7 +41,7 @@ protected:
     }
 
     MC* Ride() {
-        LoadScene("RideDemo");
+        LoadScene("Freeroam");
         Frames(3);
         return MC::Instance.get();
     }

@@ -3,7 +3,11 @@
 #include "RideFixture.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/UITexture.h"
 #include "game/state/SavedKeys.h"
+#include "game/vehicle/MeshShadowEditor.h"
 #include "kits/vehicle/VehicleCamera.h"
 
 using namespace engine;
@@ -26,6 +30,25 @@ TEST_F(RideFixture, FirstFramesRideTheCityWithTime) {
     EXPECT_TRUE(Shown(m->gamePlayParent));
     EXPECT_FALSE(Shown(m->pauseParent));
     EXPECT_NEAR(m->interstitialCooldown, 100 - Time::deltaTime * 4, 1e-3f) << "counts down from 100 s";
+    // The motorcycle's shadow switches ran once and went: every part casts its shadow.
+    GameObject* car = TheManager::carObject.get();
+    EXPECT_EQ(car->GetComponent<game::MeshShadowEditor>(), nullptr);
+    for (MeshRenderer* r : car->GetComponentsInChildren<MeshRenderer>(true))
+        EXPECT_TRUE(r->castShadows) << r->gameObject()->name;
+}
+
+TEST_F(RideFixture, FirstPictureHandsOverToTheScreen) {
+    // Until the first frame the interface shows the picture the riding camera drew into a texture; then
+    // the camera draws to the screen, and the picture goes 0.1 s later.
+    MC* m = Ride();
+    ASSERT_TRUE(m && TheManager::mainGamePlayCam && m->renderedTextureObject);
+    EXPECT_EQ(TheManager::mainGamePlayCam->targetTexture, nullptr);
+    ASSERT_TRUE(m->gameplayRenderTexture);
+    ASSERT_TRUE(m->renderedTextureObject->mainTexture);
+    EXPECT_NE(m->renderedTextureObject->mainTexture, m->gameplayRenderTexture) << "the first frame's picture";
+    EXPECT_TRUE(Shown(m->renderTexturePanel));
+    Seconds(0.1);
+    EXPECT_FALSE(Shown(m->renderTexturePanel));
 }
 
 TEST_F(RideFixture, GraphicsLevelGivesTheFarClip) {
