@@ -13,6 +13,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from content_writer import CONTENT, write_json  # noqa: E402
 import ui_builders as ui  # noqa: E402
 from ui_builders import node  # noqa: E402
+import ride_triggers  # noqa: E402  (world triggers: shop and locked-area panels)
 
 TOOL = "make_ride_session.py"
 MC = ".:MenuController"  # the controller, relative to the template's root
@@ -298,6 +299,7 @@ def resolve_own_paths(n, path=""):
 def session():
     root = {"name": "RideSession", "components": [game_play_manager(), menu_controller()],
             "children": [interface()]}
+    ride_triggers.add(root)  # world triggers: the shop and locked-area panels, the water tint, the booster
     for child in root["children"]:
         resolve_own_paths(child, child["name"])
     return root

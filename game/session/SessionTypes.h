@@ -8,5 +8,7 @@ class TypeRegistry;
 namespace game {
 
 void RegisterSessionTypes(engine::TypeRegistry& registry);
+// World triggers and contact handling: the trigger records, the booster, the shop button.
+void RegisterSessionTriggerTypes(engine::TypeRegistry& registry);
 
 } // namespace game

@@ -11,7 +11,7 @@ running challenge ("checkpoint", "event", "jumpx", "speedCamera", "eventInfoTrig
 session's challenge templates; the world gives each challenge its spot."""
 from .common import TRIGGER_LAYER, box_collider, obj, renderer, trigger
 
-SESSION_RECORDS = False  # set once the riding session registers its trigger records
+SESSION_RECORDS = True  # the riding session registers its trigger records
 
 # The challenges of the catalogue: kind and count.
 CATALOGUE = [("TimeTrial", 7), ("Parkour", 5), ("SpeedCamera", 10), ("DriftExtreme", 4), ("JumpX", 7),
