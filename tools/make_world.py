@@ -280,7 +280,8 @@ def scene(name, area, start, heading, hour):
                 obj("LockedBorders", children=[
                     gameplay.locked_border("PORT", (640, 0, 340), 0, 20),
                     gameplay.locked_border("COUNTRYSIDE", (-1330, 0.03, -150), -90 - 12, 16),
-                    gameplay.locked_border("BUY A CAR", (0, 0, 384), 0, 14)])]
+                    # Between the ring road's pavement and the end of the city's ground (about z = 372).
+                    gameplay.locked_border("BUY A CAR", (0, 0, 368.5), 0, 14, depth=4, barrier=3.2)])]
     if night:
         objects[0]["components"][0]["fogEndDistance"] = 360
     write_json("Scenes/" + name, {"objects": objects}, "a riding scene on the open world", compact=True)

@@ -32,7 +32,7 @@ def centre(name, rx, ry, children):
 
 
 def shop_panel():
-    """Above the speedometer, where the eye already is: which shop, what it is for, and the way in."""
+    """Above the rider, clear of the speedometer: which shop, what it is for, and the way in."""
     button = node("EnterButton", (0, -52), [
         sprite(260, 58, ACCENT, 12, radius=14), {"type": "ClickArea"},
         {"type": "Button", "onClick": [{"target": ".", "method": "ShopEnterButton"}]},
@@ -48,7 +48,7 @@ def shop_panel():
         button,
         text("Hint", "or press Enter", 16, 160, 24, (200, -52), color=MUTED),
     ])
-    return centre("ShopEnter", 0.5, 0, [node("Panel", (0, 300), [{"type": "Widget", "width": 560, "height": 196},
+    return centre("ShopEnter", 0.5, 0, [node("Panel", (0, 520), [{"type": "Widget", "width": 560, "height": 196},
                                                                  fade_in()], [pivot], active=False)])
 
 

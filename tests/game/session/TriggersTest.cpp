@@ -389,6 +389,25 @@ TEST_F(Triggers, ShopButtonSavesTheRideAndOpensTheGarageOnTheShopsMenu) {
     }
 }
 
+TEST_F(Triggers, RidingIntoTheCitysBorderShowsItsNoticeAndTheBarrierHolds) {
+    MC* m = Ride();
+    GameObject* notice = GameObject::Find("/LockedBorders/Border BUY A CAR/BUY A CAR");
+    ASSERT_TRUE(notice);
+    Transform* t = TheManager::carObject->transform();
+    const vec3 at = notice->transform()->position();
+    t->SetEulerAngles(notice->transform()->eulerAngles());
+    t->SetPosition(vec3(at.x, 0.4f, at.z));
+    Frames(30);
+    EXPECT_TRUE(Shown(m->lockedMapInfoParent));
+    EXPECT_EQ(m->lockedMapTitleLabel->text, "BUY A CAR");
+    EXPECT_GT(t->position().y, -0.5f) << "the notice stands on the ground";
+    // Ridden on at 15 m/s, the motorcycle meets the barrier before the ground ends.
+    Body()->SetVelocity(notice->transform()->forward() * 15.0f);
+    Seconds(1.5);
+    EXPECT_GT(t->position().y, -0.5f);
+    EXPECT_LT(glm::dot(t->position() - at, notice->transform()->forward()), 4.0f);
+}
+
 TEST_F(Triggers, TheWorldsBordersAndShopsCarryWhatTheirHandlersRead) {
     MC* m = Ride();
     for (const char* border : {"PORT", "COUNTRYSIDE", "BUY A CAR"}) {
