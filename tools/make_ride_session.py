@@ -12,6 +12,7 @@ from content_writer import CONTENT, write_json  # noqa: E402
 import ui_builders as ui  # noqa: E402
 import ride_challenges  # noqa: E402
 from ui_builders import node  # noqa: E402
+import ride_triggers  # noqa: E402  (world triggers: shop and locked-area panels)
 
 TOOL = "make_ride_session.py"
 MC = ".:MenuController"  # the controller, relative to the template's root
@@ -315,6 +316,7 @@ def session():
     root["children"].append({"name": "EventStatus", "components": [{"type": "EventStatus"}]})  # challenges
     root["components"] += [ride_challenges.component(), ride_challenges.ghost()]
     root["components"][1].update(ride_challenges.controller_fields())
+    ride_triggers.add(root)  # world triggers: the shop and locked-area panels, the water tint, the booster
     for child in root["children"]:
         resolve_own_paths(child, child["name"])
     return root

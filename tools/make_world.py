@@ -123,8 +123,10 @@ def city_template(rng):
               for i in range(5)]
     props.append(gameplay.speed_pad("SpeedBoostAvenue", (0, 0, 100), 0))
     props.append(interactive("CashBonusArea", (px, 3, pz), (70, 6, 70), "CashBonusAreaEnter", "CashBonusAreaExit"))
-    props.append(gameplay.pickup("DoubleScorePickup", None, (px, 0, pz - 20), "DoubleScore"))
-    props.append(gameplay.pickup("RepairPickup", None, (-180, 0.12, -40), "Repair"))
+    props.append(gameplay.pickup("DoubleScorePickup", None, (px, 0, pz - 20), "DoubleScore",
+                                 gameplay.record("InteractivePickup", pickupMethodName="DoubleScoreTrigger")))
+    props.append(gameplay.pickup("RepairPickup", None, (-180, 0.12, -40), "Repair",
+                                 gameplay.record("InteractivePickup", pickupMethodName="RepairCarTrigger")))
     props.append(gameplay.pickup("CollectibleMap0", "item", (c.shop_fronts["CarShop"][0] + 8, 0, c.shop_fronts["CarShop"][1]), "Item",
                                  gameplay.record("ItemProperties", itemType="CollectibleMap", itemID="0")))
     kids.append(obj("Props", children=props))
@@ -273,7 +275,8 @@ def scene(name, area, start, heading, hour):
                 obj("LockedBorders", children=[
                     gameplay.locked_border("PORT", (640, 0, 340), 0, 20),
                     gameplay.locked_border("COUNTRYSIDE", (-1330, 0.03, -150), -90 - 12, 16),
-                    gameplay.locked_border("BUY A CAR", (0, 0, 384), 0, 14)])]
+                    # Between the ring road's pavement and the end of the city's ground (about z = 372).
+                    gameplay.locked_border("BUY A CAR", (0, 0, 368.5), 0, 14, depth=4, barrier=3.2)])]
     # The riding session (world and session controllers, the riding screen) comes last: its world
     # controller finds the objects above by their names when the scene opens.
     objects.append({"name": "RideSession", "template": "Misc/RideSession"})

@@ -196,7 +196,9 @@ def fade_out(delay, duration, method):
 
 
 def speed_cameras():
-    captured = node("Captured", (0, 40), [sprite(460, 260, MODAL, 1, radius=22), fade(0.2)], [
+    # It closes itself after a few seconds (the ride is frozen meanwhile), or at OK.
+    captured = node("Captured", (0, 40), [sprite(460, 260, MODAL, 1, radius=22),
+                                          fade_out(2.6, 0.3, "DisableCapturedSpeed")], [
         text("Title", "CAPTURED!", 40, 420, 50, (0, 90), color=ACCENT),
         text("Speed", "0", 64, 220, 72, (-30, 20), align="Right"),
         text("Unit", "KPH", 24, 100, 30, (140, 8), align="Left", color=MUTED),

@@ -103,6 +103,28 @@ void TypeInfoBase::LimitLastField(double lo, double hi, bool openBelow) {
     };
 }
 
+void TypeInfoBase::LimitLastFieldToMethodOf(std::string typeName, ArgKind arg,
+                                            std::function<const GameObject*(const void* self)> objectOf) {
+    FieldInfo& f = fields.back();
+    if (!f.set || !f.get) return;
+    f.set = [set = std::move(f.set), get = f.get, typeName = std::move(typeName), arg,
+             objectOf = std::move(objectOf)](void* self, const json& v, const ReadContext& ctx) {
+        set(self, v, ctx);
+        const json value = get(self);
+        if (!value.is_string() || value.get_ref<const std::string&>().empty()) return;
+        const std::string& name = value.get_ref<const std::string&>();
+        const TypeInfoBase* type = TypeRegistry::Global().Find(typeName);
+        const MethodInfo* m = type ? type->FindMethod(name) : nullptr;
+        const bool fits =
+            m && (arg == ArgKind::None ? m->args.empty() : m->args.size() == 1 && m->arg == arg);
+        if (fits) return;
+        const GameObject* g = objectOf(self);
+        const char* wanted = arg == ArgKind::None ? "no argument" : "one argument of this kind";
+        ctx.Fail(fmt::format("\"{}\" is no operation of {} taking {}{}", name, typeName, wanted,
+                             g ? " (on " + ObjectPath(g) + ")" : std::string()));
+    };
+}
+
 namespace detail {
 
 void BindCodec(FieldInfo& f, const ValueCodec& codec, FieldAddress address) {

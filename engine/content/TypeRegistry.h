@@ -72,6 +72,10 @@ protected:
     // Numbers of the field described last outside lo..hi (or equal to lo when `openBelow`) are
     // content errors.
     void LimitLastField(double lo, double hi, bool openBelow);
+    // The string field described last names an operation of the registered type `typeName` taking
+    // `arg` (an empty string names none); another name is a content error that names the object.
+    void LimitLastFieldToMethodOf(std::string typeName, ArgKind arg,
+                                  std::function<const GameObject*(const void* self)> objectOf);
 };
 
 namespace detail {
@@ -306,6 +310,18 @@ public:
     }
     TypeInfo& Between(double lo, double hi) {
         LimitLastField(lo, hi, false);
+        return *this;
+    }
+    // The string field just described names an operation of `typeName` that scene objects invoke by
+    // name: it is checked when the content loads (and when the console sets it), so a misspelt name
+    // stops the load with the path of the object that carries it instead of failing silently in play.
+    TypeInfo& NamesMethodOf(const char* typeName, ArgKind arg = ArgKind::None) {
+        LimitLastFieldToMethodOf(typeName, arg, [](const void* self) -> const GameObject* {
+            if constexpr (std::is_base_of_v<Component, T>)
+                return static_cast<const T*>(self)->gameObject();
+            else
+                return nullptr;
+        });
         return *this;
     }
 

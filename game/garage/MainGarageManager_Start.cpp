@@ -17,11 +17,14 @@
 #include "game/garage/GarageFormat.h"
 #include "game/garage/GarageServices.h"
 #include "game/garage/MainGarageManager.h"
+#include "game/garage/SceneLoaderManager.h"
 #include "game/state/CarCatalogue.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include "kits/sky/SkyController.h"
+
+#include <utility>
 
 namespace game {
 
@@ -114,6 +117,12 @@ void MainGarageManager::Awake() {
 void MainGarageManager::Start() {
     if (renderedTextureObject) renderedTextureObject->gameObject()->SetActive(false);
     StartRoutine(PlayLoop(), "PlayLoop");
+    // A shop entered in the ride opens its menu: the tuning shop the upgrades, the car shop the showroom.
+    const std::string shopMenu = std::exchange(SceneLoaderManager::garageMenuToOpen, std::string());
+    if (shopMenu == "Upgrade")
+        OpenUpgrade();
+    else if (shopMenu == "Cars")
+        OpenCars();
 }
 
 void MainGarageManager::OnDestroy() {

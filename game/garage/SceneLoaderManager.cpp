@@ -20,8 +20,18 @@ namespace game {
 
 using namespace engine;
 
+const char* SceneLoaderManager::ShopMenuOf(const std::string& shopName) {
+    if (shopName == "TuningShop") return "Upgrade";
+    if (shopName == "CarShop") return "Cars";
+    return nullptr;
+}
+
 std::string SceneLoaderManager::SceneToOpen() {
     const std::string& name = sceneNameToLoad;
+    if (const char* menu = ShopMenuOf(name)) {
+        garageMenuToOpen = menu;
+        return kFallbackScene;
+    }
     // The loading screen never opens itself: that would load for ever.
     const bool known =
         !name.empty() && name != kSceneName && Resources::Exists("Scenes/" + name, typeid(Prefab));

@@ -21,6 +21,11 @@ public:
     static inline std::string sceneNameToLoad = "MainGarage";
     static constexpr const char* kSceneName = "SceneLoader";
     static constexpr const char* kFallbackScene = "MainGarage";
+    // The ride's shops are menus of the garage: a shop's name ("TuningShop", "CarShop") opens the garage,
+    // which then opens the menu left here ("Upgrade", "Cars") and clears it.
+    static inline std::string garageMenuToOpen;
+    // The garage's menu a shop stands for, or null for a name that is no shop.
+    static const char* ShopMenuOf(const std::string& shopName);
 
     engine::Ref<engine::ProgressBar> progressBar;
     engine::Ref<engine::Label> percentLabel; // "75%"

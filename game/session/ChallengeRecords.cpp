@@ -78,7 +78,7 @@ void TimerObject::Update() {
     }
 }
 
-void SpeedCameraKeeper::Start() {
+void SpeedCameraKeeper::Awake() {
     const int32_t tier = TheManager::currentEventLevel(TheManager::currentLeague(TheManager::currentCup()));
     const auto* rec = gameObject()->GetComponent<EventProperties>();
     const int32_t lowered = keys::SpeedCameraLowerSpeed(tier, rec ? rec->eventNo : "0").Get();

@@ -102,9 +102,12 @@ class SpeedCameraKeeper : public engine::Behaviour {
 public:
     float requiredSpeed = 0; // km/h
     bool armed = true;
+    bool captured = false; // settled: it goes at the end of the frame and takes no second pass
     static constexpr float kArmDistance = 15; // metres from the camera's volume centre
 
-    void Start() override;
+    // At once, not at the first frame: a camera placed around the motorcycle hears the motorcycle's
+    // entry at the next physics step, which may come before its first frame.
+    void Awake() override;
     void Update() override;
     static void Describe(engine::TypeInfo<SpeedCameraKeeper>& t);
 

@@ -15,10 +15,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 template <class T> class TypeInfo;
+class Collider;
+class Prefab;
 class AudioSource;
 class Button;
 class Label;
@@ -125,6 +128,19 @@ public:
 
     // --- Keys (MenuController_Keys.cpp): the buttons the pause, camera, headlight and reset keys press.
     GO pauseButton, resumeButton, cameraButton, headLightsButtonObject, resetButton;
+
+    // --- World triggers and contact handling (MenuController_Triggers*.cpp): what the trigger volumes
+    // the motorcycle rides into leave behind, the shop entrance and the locked-area notice.
+    bool restartingCar = false; // a restart zone is putting the motorcycle back; cleared on landing
+    // (eventProperties, requiredMeter, requiredSpeed and speedCameraRot are the challenges' fields below.)
+    GO waterObj;      // shown while the motorcycle is in water
+    GO boosterObject; // the speed booster pushing the motorcycle while it is inside boost volumes
+    GO g;             // what a smashed box or destructible prop left
+    GO shopEnterParent, shopEnterPivot; // the shop entrance panel and what its move animates
+    LabelRef shopTitleLabel, shopInfoLabel;
+    std::string shopEnterSceneName; // the shop the entrance panel's button opens
+    GO lockedMapInfoParent;
+    LabelRef lockedMapTitleLabel, lockedMapInfoLabel;
 
     void Awake() override;
     void OnDestroy() override;
@@ -280,16 +296,42 @@ public:
     void DisableEventInfo(); // the info panel's fade has ended
 
     // Owned by the scoring and the pause screen; declared here until they land.
-    void FinishedScore();
     void OpenMarket();
-    void ExitNoGravityZone();
     void ShowRewardedVideo();
     void DoubleCashAD();
     // The kind of the challenge under way (set up, running or on its results screen); Cargo when none.
     GameEventType runningEventType() const { return runningType_; }
     static void DescribeChallenges(engine::TypeInfo<MenuController>& t);
 
+    // --- World triggers and contact handling (MenuController_Triggers*.cpp).
+    // The motorcycle entered or left a trigger volume: its tag picks the handler. However many of the
+    // motorcycle's colliders overlap one volume, it is entered once and left once.
+    void OnCarTriggerEnter(engine::Collider& volume);
+    void OnCarTriggerExit(engine::Collider& volume);
+    void ShopTrigger(std::string shopName, bool staying);
+    void ShopEnterButton(); // saves the ride and opens the shop's menu of the garage
+    void LockedMapInfo(std::string mapName);
+    void DisableLockedMapInfo();
+    // Forces of the trigger effects are written for a car of 1.5 t; this is the motorcycle's share.
+    static float TriggerForceScale();
+    // Handlers of the scoring, challenges and recovery that the triggers call
+    // (MenuController_TriggersHooks.cpp keeps stand-ins until that work fills them).
+    void GeneralCash(int32_t cash);
+    void GeneralItem(std::string itemType, std::string itemID);
+    void DiamondCollect(std::string diamondID);
+    void FinishedScore();
+    void CashBonusAreaEnter();
+    void CashBonusAreaExit();
+    void EnterNoGravityZone();
+    void ExitNoGravityZone();
+    void ExtraNos();
+    void DoubleScoreTrigger(engine::GameObject* pickup);
+    void RepairCarTrigger(engine::GameObject* pickup);
+    void ShowAdEvent(EventProperties* record);
+    void CrashedCar(float intensity);
+
     static void Describe(engine::TypeInfo<MenuController>& t);
+    static void DescribeTriggers(engine::TypeInfo<MenuController>& t);
 
 private:
     void HandleDesktopKeys();
@@ -330,6 +372,19 @@ private:
     int32_t savedCollectedCash_ = 0;
     float savedDriftKM_ = 0;
     bool leaving_ = false;
+    // World triggers: the motorcycle's colliders inside each volume (by the volume object's id), and
+    // the boost volumes it is inside, so overlapping volumes and colliders count once.
+    std::unordered_map<uint64_t, int> volumeContacts_;
+    int boostVolumes_ = 0;
+    std::shared_ptr<engine::Prefab> pointBoxRigidbody_, antiBoxRigidbody_;
+    void TriggerEntered(engine::GameObject& volume);
+    void TriggerLeft(engine::GameObject& volume);
+    void ScoreBox(engine::GameObject& box, bool points);
+    void Explosion(engine::GameObject& explosive, float force);
+    void EnterSpeedBooster();
+    void ExitSpeedBooster();
+    void EnterRestartZone(engine::GameObject& zone);
+    engine::Routine LeaveForShop(std::string shopName);
     // Keys held through on-screen controls, so each release reaches the control it pressed.
     bool keyGas_ = false, keyBrake_ = false, keyHandbrake_ = false, keyNitrous_ = false, keyLeft_ = false,
          keyRight_ = false;

@@ -5,10 +5,6 @@
 
 namespace game {
 
-void MenuController::FinishedScore() {} // filled by the scoring work
-
-void MenuController::ExitNoGravityZone() {} // filled by the scoring work
-
 void MenuController::ShowRewardedVideo() {} // filled by the ad rewards work
 void MenuController::DoubleCashAD() {}      // filled by the ad rewards work
 

@@ -44,8 +44,9 @@ void MenuController::SpeedCamera() {
         Log::Warning("speed camera: passed without its record");
         return;
     }
-    if (auto* keeper = e->gameObject()->GetComponent<SpeedCameraKeeper>(); keeper && !keeper->armed)
-        return; // placed around the motorcycle at the last capture: it counts once the rider has left it
+    auto* keeper = e->gameObject()->GetComponent<SpeedCameraKeeper>();
+    // Placed around the motorcycle at the last capture: it counts once the rider has left it.
+    if (keeper && (!keeper->armed || keeper->captured)) return;
     VehicleController* c = TheManager::vehicleController.get();
     currentSpeed = c ? c->speed : 0;
     ChallengePanels* p = challengePanels.get();
@@ -57,6 +58,7 @@ void MenuController::SpeedCamera() {
         }
         currentCameraMode = "TPS";
         Time::timeScale = 0;
+        if (keeper) keeper->captured = true;
         // Settled as a challenge of its own, without touching one under way.
         const Ref<EventProperties> running = runningEvent_;
         runningEvent_ = e;

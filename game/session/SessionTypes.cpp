@@ -187,6 +187,7 @@ void MenuController::Describe(TypeInfo<MenuController>& t) {
     t.Method("OpenMessage", &M::OpenMessage);
     t.Method("DisableMessage", &M::DisableMessage);
     t.Method("RestartZone", &M::RestartZone);
+    DescribeTriggers(t); // world triggers and contact handling
 }
 
 void GamePlayManager::Describe(TypeInfo<GamePlayManager>& t) {
@@ -300,6 +301,7 @@ void RegisterSessionTypes(engine::TypeRegistry& registry) {
     registry.Register<SteeringWheel>("SteeringWheel");
     registry.Register<AccelerometerInputSetter>("AccelerometerInputSetter");
     RegisterChallengeTypes(registry);
+    RegisterSessionTriggerTypes(registry); // world triggers and contact handling
     engine::RequiredResources::Add<engine::Prefab>("Misc/TrafficSpawner", "GamePlayManager (traffic mode)");
     engine::RequiredResources::Add<engine::Prefab>("Misc/OffroadParent",
                                                    "MenuController (the off-road area)");

@@ -12,5 +12,7 @@ void RegisterSessionTypes(engine::TypeRegistry& registry);
 void RegisterChallengeTypes(engine::TypeRegistry& registry);
 // The world's challenge markers and the map's buttons (MarkerTypes.cpp).
 void RegisterMarkerTypes(engine::TypeRegistry& registry);
+// World triggers and contact handling: the trigger records, the booster, the shop button.
+void RegisterSessionTriggerTypes(engine::TypeRegistry& registry);
 
 } // namespace game

@@ -19,7 +19,6 @@
 #include "game/vehicle/MeshShadowEditor.h"
 #include "game/vehicle/PartKeeper.h"
 #include "game/vehicle/PerformanceManager.h"
-#include "game/vehicle/RestartCarPositions.h"
 #include "game/vehicle/TestDrive.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleCamera.h"
@@ -61,10 +60,6 @@ void PartKeeperSimple::Describe(TypeInfo<PartKeeperSimple>& t) {
 
 void PartKeeper::Describe(TypeInfo<PartKeeper>& t) {
     t.Field("wheelPositions", &PartKeeper::wheelPositions);
-}
-
-void RestartCarPositions::Describe(TypeInfo<RestartCarPositions>& t) {
-    t.Field("restartPositions", &RestartCarPositions::restartPositions);
 }
 
 template <FlareEnd end> void LensFlareDimmer<end>::Describe(TypeInfo<LensFlareDimmer>& t) {
@@ -175,7 +170,6 @@ void RegisterAssemblyTypes(engine::TypeRegistry& registry) {
     registry.Register<LensFlaresArray>("LensFlaresArray");
     registry.Register<PartKeeperSimple>("PartKeeperSimple");
     registry.Register<PartKeeper>("PartKeeper");
-    registry.Register<RestartCarPositions>("RestartCarPositions");
     registry.Register<FrontLens>("FrontLens");
     registry.Register<RearLensFlare>("RearLensFlare");
     registry.Register<LayerEditor>("LayerEditor");

@@ -50,4 +50,12 @@ void CarCollision::OnCollisionEnter(Collision& collision) {
     touched = true;
 }
 
+void CarCollision::OnTriggerEnter(Collider& other) {
+    if (onTriggerEnter) onTriggerEnter(*this, other);
+}
+
+void CarCollision::OnTriggerExit(Collider& other) {
+    if (onTriggerExit) onTriggerExit(*this, other);
+}
+
 } // namespace game

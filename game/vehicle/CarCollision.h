@@ -10,7 +10,8 @@
 
 namespace engine {
 template <class T> class TypeInfo;
-}
+class Collider;
+} // namespace engine
 
 namespace game {
 
@@ -27,10 +28,14 @@ public:
     // The riding session joins here: told at each take-off (the point) and each landing.
     static inline std::function<void(engine::vec3)> onTakeOff;
     static inline std::function<void()> onLanded;
+    // Trigger volumes the vehicle enters and leaves go to the riding session, which sets these.
+    static inline std::function<void(CarCollision&, engine::Collider&)> onTriggerEnter, onTriggerExit;
 
     void Start() override;
     void FixedUpdate() override;
     void OnCollisionEnter(engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     // The airborne and landing test with the wheels' contacts (one physics step's worth).
     void AirborneTest(bool frontGrounded, bool rearGrounded);
 

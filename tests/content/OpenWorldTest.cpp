@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
-#include "game/vehicle/RestartCarPositions.h"
+#include "game/session/RestartCarPositions.h"
 #include "kits/traffic/TrafficCar.h"
 #include "kits/traffic/TrafficManager.h"
 #include "kits/traffic/TrafficSpawner.h"

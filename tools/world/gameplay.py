@@ -4,14 +4,14 @@ boxes, explosives, boosters, restart zones, the cash-bonus and no-gravity zones,
 and the detail areas, with the templates the trigger handling creates.
 
 Records the riding session reads off a trigger (`InteractiveTrigger`, `LockedMapKeeper`, `ItemProperties`,
-`DiamondProperties`, `DestructibleProp`) are the session's types: `RECORDS` holds their values here and
-the tool writes them onto the triggers once the game registers those types (`SESSION_RECORDS`); until
-then each trigger carries its tag and a name that says what it is. A trigger whose handler needs a
+`DiamondProperties`, `DestructibleProp`, `InteractivePickup`) are the session's types: the tool writes
+them onto the triggers (`SESSION_RECORDS`, on since the session registers them), and the game checks
+the operation names they carry when the world loads. A trigger whose handler needs a
 running challenge ("checkpoint", "event", "jumpx", "speedCamera", "eventInfoTrigger") comes with the
 session's challenge templates; the world gives each challenge its spot."""
 from .common import TRIGGER_LAYER, box_collider, obj, renderer, trigger
 
-SESSION_RECORDS = False  # set once the riding session registers its trigger records
+SESSION_RECORDS = True  # the riding session registers its trigger records
 
 # The challenges of the catalogue: kind and count.
 CATALOGUE = [("TimeTrial", 7), ("Parkour", 5), ("SpeedCamera", 10), ("DriftExtreme", 4), ("JumpX", 7),
@@ -74,12 +74,13 @@ def speed_pad(name, pos, yaw):
                    children=[obj("Pad", (0, -1.47, 0), None, (0.5, 1, 0.7), [renderer("plane", "BoostPad", False)])])
 
 
-def locked_border(name, centre, yaw, width):
-    """The notice when a rider reaches it, and a barrier behind that nobody passes."""
+def locked_border(name, centre, yaw, width, depth=6.0, barrier=8.0):
+    """The notice when a rider reaches it, and a barrier `barrier` m behind its centre that nobody passes;
+    both stand on the ground (a notice past the ground's edge is only seen falling)."""
     return obj("Border " + name, centre, [0, yaw, 0], children=[
-        trigger(name, "lockedMap", (0, 2, 0), (width, 4, 6), comps=record("LockedMapKeeper", mapName=name)),
-        obj("Barrier", (0, 1.5, 8), None, (width, 3, 1), [renderer("box", "Barrier"), box_collider()]),
-        obj("Sign", (0, 4.2, 8), None, (width * 0.6, 1.4, 0.3), [renderer("box", "BarrierSign", False)]),
+        trigger(name, "lockedMap", (0, 2, 0), (width, 4, depth), comps=record("LockedMapKeeper", mapName=name)),
+        obj("Barrier", (0, 1.5, barrier), None, (width, 3, 1), [renderer("box", "Barrier"), box_collider()]),
+        obj("Sign", (0, 4.2, barrier), None, (width * 0.6, 1.4, 0.3), [renderer("box", "BarrierSign", False)]),
     ])
 
 

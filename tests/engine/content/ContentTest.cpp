@@ -27,6 +27,7 @@ struct Part : Behaviour {
     int count = 0;
     bool on = false;
     std::string label;
+    std::string command; // an operation of Part, invoked by name
     Mode mode = Mode::Slow;
     vec3 offset{0};
     quat turn{1, 0, 0, 0};
@@ -40,12 +41,15 @@ struct Part : Behaviour {
 
     void Awake() override { hubSeenInAwake = static_cast<bool>(hub); }
     int Twice(int x) { return 2 * x; }
+    void Nudge() { ++count; }
 
     static void Describe(TypeInfo<Part>& t) {
         t.Field("speed", &Part::speed)
             .Field("count", &Part::count)
             .Field("on", &Part::on)
             .Field("label", &Part::label)
+            .Field("command", &Part::command)
+            .NamesMethodOf("Part")
             .Field("mode", &Part::mode)
             .Field("offset", &Part::offset)
             .Field("turn", &Part::turn)
@@ -55,7 +59,8 @@ struct Part : Behaviour {
             .Field("peer", &Part::peer)
             .Field("links", &Part::links)
             .Field("material", &Part::material)
-            .Method("Twice", &Part::Twice);
+            .Method("Twice", &Part::Twice)
+            .Method("Nudge", &Part::Nudge);
     }
 };
 
@@ -216,6 +221,12 @@ TEST_F(Content, EveryKindOfErrorNamesFileAndPointer) {
         {"object key", R"({ "nmae": "x" })", "/nmae: unknown key of an object"},
         {"self nesting", R"({ "children": [ { "template": "T" } ] })",
          "/children/0/template: template \"T\" contains itself"},
+        {"operation named",
+         R"({ "name": "T", "children": [ { "name": "Lever", "components": [ { "type": "Part", "command": "Nudj" } ] } ] })",
+         "/children/0/components/0/command: \"Nudj\" is no operation of Part taking no argument (on "
+         "/T/Lever)"},
+        {"operation needing an argument", R"({ "components": [ { "type": "Part", "command": "Twice" } ] })",
+         "/components/0/command: \"Twice\" is no operation of Part taking no argument"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,6 +283,9 @@ TEST_F(Content, FieldsAndMethodsByName) {
     EXPECT_EQ(type->FindMethod("Twice")->call(part, Variant(21)), 42);
     EXPECT_THROW(type->FindMethod("Twice")->call(part, Variant(std::string("x"))), std::invalid_argument);
     EXPECT_EQ(std::string(part->TypeName()), "Part");
+    // A field naming an operation takes a name the type has.
+    EXPECT_NO_THROW(type->FindField("command")->set(part, "Nudge", ReadContext{}));
+    EXPECT_THROW(type->FindField("command")->set(part, "Nudj", ReadContext{}), ContentError);
 }
 
 TEST_F(Content, CopyOfASceneObjectKeepsItsOwnReferences) {

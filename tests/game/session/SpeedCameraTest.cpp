@@ -137,24 +137,28 @@ TEST_F(SpeedCameras, OnePassCapturesOnceEvenWithTheNextCameraAroundTheRider) {
     EventProperties* e = Touch(1);
     ASSERT_NE(e, nullptr);
     const engine::vec3 at = e->transform()->position();
-    ParkAt(at);
+    auto level = [] { return keys::ChallengeLevel(GameEventType::SpeedCamera, "1").Get(); };
+    // Ridden into at speed: its volume reports the entry.
+    ParkAt(at + engine::vec3(0, 0, -30));
+    Frames(2);
     HoldSpeed(200);
-    m->SpeedCamera();
-    ASSERT_EQ(keys::ChallengeLevel(GameEventType::SpeedCamera, "1").Get(), 1);
+    ParkAt(at);
+    Frames(2);
+    ASSERT_EQ(level(), 1);
+    m->SpeedCamera(); // a second report of the same pass changes nothing
+    EXPECT_EQ(level(), 1);
     m->DisableCapturedSpeed();
-    Frames(3);
+    Frames(3); // the next level's camera stands around the rider and hears the entry
     engine::Ref<EventProperties> next = Touch(1);
     ASSERT_TRUE(next) << "the next level's camera stands in its place";
     EXPECT_FALSE(next->GetComponent<SpeedCameraKeeper>()->armed);
-    m->SpeedCamera(); // its volume reports the rider inside it
-    EXPECT_EQ(keys::ChallengeLevel(GameEventType::SpeedCamera, "1").Get(), 1);
-    ASSERT_TRUE(next) << "not captured again";
+    EXPECT_EQ(level(), 1);
     ParkAt(at + engine::vec3(0, 0, 40));
     Frames(2);
     EXPECT_TRUE(next->GetComponent<SpeedCameraKeeper>()->armed);
-    ParkAt(next->transform()->position());
-    m->SpeedCamera(); // a second pass
-    EXPECT_EQ(keys::ChallengeLevel(GameEventType::SpeedCamera, "1").Get(), 2);
+    ParkAt(at);
+    Frames(2); // a second pass
+    EXPECT_EQ(level(), 2);
 }
 
 TEST_F(SpeedCameras, TheInfoPanelNamesTheCameraItsSpeedAndItsReward) {
