@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from content_writer import CONTENT, write_json  # noqa: E402
 import ui_builders as ui  # noqa: E402
+import ride_pause  # noqa: E402  (the pause screen, orbit area, messages: the cameras and pause work)
 from ui_builders import node  # noqa: E402
 
 TOOL = "make_ride_session.py"
@@ -159,48 +160,7 @@ def popups():
              [text("Label", "TOP SPEED", 22, 320, 34, color=ACCENT)], active=False),
         node("AdLoading", (0, -92), [sprite(240, 38, CARD, 1, radius=12)],
              [text("Label", "AD LOADING 3", 20, 220, 30, color=INK)], active=False),
-        node("Message", (0, -144), [sprite(560, 44, CARD, 1, radius=14)],
-             [text("Label", "", 20, 540, 34)], active=False),
     ])
-
-
-def row_of(name, y, caption, buttons):
-    kids = [text("Caption", caption, 18, 180, 30, (-200, 0), align="Left", color=MUTED)]
-    x = -40
-    for n, cap, method in buttons:
-        kids.append(button(n, (x, 0), 120, 42, cap, method, size=18))
-        x += 130
-    return node(name, (0, y), None, kids)
-
-
-def pause():
-    pivot = node("Pivot", None, [{"type": "Widget", "width": 620, "height": 470}], [
-        node("Card", None, [sprite(620, 470, [0.07, 0.08, 0.11, 0.94], 1, radius=20)]),
-        text("Title", "PAUSED", 40, 400, 50, (0, 190)),
-        node("Distances", (0, 132), None, [
-            text("DriveCaption", "RIDDEN", 16, 160, 24, (-180, 14), color=MUTED),
-            text("DriveKM", "0.00", 26, 160, 34, (-180, -12)),
-            text("DriftCaption", "DRIFTED", 16, 160, 24, (0, 14), color=MUTED),
-            text("DriftKM", "0.00", 26, 160, 34, (0, -12)),
-            text("JumpCaption", "JUMPED", 16, 160, 24, (180, 14), color=MUTED),
-            text("JumpKM", "0.00", 26, 160, 34, (180, -12)),
-            text("Unit", "KM", 16, 60, 24, (270, -12), color=MUTED),
-        ]),
-        row_of("Controls", 60, "STEERING", [("Arrows", "ARROWS", "ActivateArrowsController"),
-                                            ("Wheel", "WHEEL", "ActivateSteeringController"),
-                                            ("Tilt", "TILT", "ActivateTiltController")]),
-        row_of("Gearbox", 8, "GEARBOX", [("Automatic", "AUTO", "AutomaticShiftingButton"),
-                                         ("Manual", "MANUAL", "ManualShiftingButton")]),
-        row_of("Units", -44, "UNITS", [("Km", "KM/H", "UseKM"), ("Mile", "MPH", "UseMile")]),
-        # One row, inside the card: restart, garage, and resume, the way on, last and brightest.
-        button("Restart", (-195, -170), 170, 64, "RESTART", "RestartGameButton", size=22),
-        button("Garage", (-15, -170), 170, 64, "GARAGE", "BackToGarageButton", size=22),
-        button("Resume", (185, -170), 200, 64, "RESUME", "PlayGame", color=ACCENT, size=26,
-               text_color=[0.08, 0.06, 0.03, 1]),
-    ])
-    return node("Pause", None, [{"type": "Panel", "depth": 20, "width": 1280, "height": 720},
-                                {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.2, "enabled": False}],
-                [fullscreen("Dim", DIM, -5), pivot], active=False)
 
 
 def interface():
@@ -208,7 +168,7 @@ def interface():
         node("GamePlay", None, [{"type": "Panel", "depth": 1, "width": 1280, "height": 720}],
              [speedometer(), top_buttons(), pedals(), steering(), popups()]),
         node("Top", None, [{"type": "Panel", "depth": 2, "width": 1280, "height": 720}], [wallet()]),
-        pause(),
+        *ride_pause.panels(),
         node("Fader", None, [{"type": "Panel", "depth": 40, "width": 1280, "height": 720}],
              [fullscreen("Black", [0, 0, 0, 1], 0, block=False)], active=False),
     ])
@@ -271,6 +231,7 @@ def menu_controller():
         "cameraButton": HUD + "/TopRight/CameraButton",
         "headLightsButtonObject": HUD + "/TopRight/HeadLightsButton",
         "resetButton": HUD + "/TopRight/ResetButton",
+        **ride_pause.controller_fields(),  # the cameras and pause work's panels
     }
 
 

@@ -7,17 +7,20 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 template <class T> class TypeInfo;
 class AudioSource;
+class AudioClip;
 class Button;
 class Label;
 class Slider;
@@ -113,6 +116,26 @@ public:
     // --- Keys (MenuController_Keys.cpp): the buttons the pause, camera, headlight and reset keys press.
     GO pauseButton, resumeButton, cameraButton, headLightsButtonObject, resetButton;
 
+    // --- Session cameras (MenuController_Cameras.cpp): the view cycle and the orbit the player drags.
+    int32_t currentCameraModeNumber = 0; // 0 third person, 1 orbit, 2 inside, 3 hood
+    bool touchedOrbit = false;
+    engine::Ref<engine::Transform> target; // the orbit's centre
+    float distance = 5;
+    float xSpeed = 20, ySpeed = 20;
+    float yMinLimit = -90, yMaxLimit = 90;
+    float smoothTime = 2;
+    float rotationYAxis = 90, rotationXAxis = 0;
+    float velocityX = 0, velocityY = 0;
+    engine::vec2 orbitDrag{0, 0}; // pixels dragged on the orbit area since the last orbit update
+    GO orbitLogo;
+    GO riderObject, riderSecondArmObject;
+
+    // --- Pause pages, settings and recovery (MenuController_Pause.cpp, MenuController_Recovery.cpp).
+    GO pauseGeneralPage, pauseSettingsPage, pauseGeneralTab, pauseSettingsTab;
+    engine::Ref<engine::AudioSource> effectAudioSource; // the crash voices
+    std::vector<std::shared_ptr<engine::AudioClip>> crashHumanClips;
+    int32_t crashClipsPlayed = 0;
+
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
@@ -183,6 +206,28 @@ public:
     void OpenMessage(std::string text);
     void DisableMessage();
 
+    // --- Session cameras (MenuController_Cameras.cpp).
+    void UseTPSCamera();
+    void UseOrbitCamera();
+    void UseInsideCamera();
+    void UseHoodCamera();
+    void AlphaTweenerForOrbit(engine::GameObject* obj);
+    // The orbit view's pose around the vehicle for the rig; false when there is nothing to orbit.
+    bool OrbitUpdate(engine::vec3& position, engine::quat& rotation);
+
+    // --- Pause pages, messages and recovery (MenuController_Pause.cpp, MenuController_Recovery.cpp).
+    void OpenPauseGeneral();
+    void OpenPauseSettings();
+    void OpenMessageYield(float seconds, std::string text);
+    void CareerLoadedContinue();
+    void PrepareRecoveryAndLeaving();
+    void CrashedCar(float intensity);
+    void StopCarForVisual();
+    void RepairCar();
+    void RepairButton();
+    void OnApplicationQuit() { SaveBeforeLeaving(); }
+    static void DescribeCamerasAndPause(engine::TypeInfo<MenuController>& t);
+
     static void Describe(engine::TypeInfo<MenuController>& t);
 
 private:
@@ -196,6 +241,14 @@ private:
     engine::Routine HideRenderTextureSoon();
     engine::Routine RestartZoneRoutine(engine::vec3 position, engine::quat rotation);
     engine::Routine LeaveAfter(std::string sceneName);
+    // Cameras and pause (MenuController_Cameras.cpp, MenuController_Pause.cpp).
+    void ShowViewParts(bool hoodAnchor, bool insideAnchor, bool outside, bool rider, bool secondArm);
+    void HangRigFrom(engine::Transform* anchor);
+    void SetSettingsSliders();
+    void SaveBeforeLeaving();
+    engine::Routine OpenMessageAfter(float seconds, std::string text);
+    bool rideStarted_ = false;                  // set up: leaving has figures to save
+    engine::CosmeticRandom crashPick_{0x6372u}; // which crash voice: cosmetic, off the game's random stream
 
     // What SaveGame has credited so far, so each run adds only what is new.
     int32_t savedCollectedCash_ = 0;

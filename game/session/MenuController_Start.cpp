@@ -25,6 +25,7 @@ void MenuController::Awake() {
 }
 
 void MenuController::OnDestroy() {
+    SaveBeforeLeaving(); // whatever ends the ride (a shop, the loading screen) saves it first
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -68,6 +69,7 @@ void MenuController::AwakeCall() {
     startedCarDriveKM = keys::TotalDrive(car).Get();
     startedDriftKM = keys::TotalDrift(car).Get();
     startedJumpKM = keys::TotalJump(car).Get();
+    PrepareRecoveryAndLeaving(); // crash voices, and the ride now has figures to save
 }
 
 void MenuController::StartCall() {
@@ -108,6 +110,7 @@ void MenuController::StartCall() {
     if (rig) stockTpsHeight = rig->TPSHeight;
     if (rig) rig->SetMode(kits::CameraMode::ThirdPerson);
     currentCameraMode = "TPS";
+    UseTPSCamera(); // the session's views: what of the rider and the motorcycle shows
     RecomputeChaseCamera();
     if (c) (void)c; // the needles' display factor follows TheManager::mileMultiplier
     ResetCarInputs();

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
+#include "game/session/OrbitCamera.h"
 #include "game/session/PedalButtons.h"
 #include "game/session/SteeringControls.h"
 #include "kits/sky/SkyController.h"
@@ -183,6 +184,7 @@ void MenuController::Describe(TypeInfo<MenuController>& t) {
     t.Method("OpenMessage", &M::OpenMessage);
     t.Method("DisableMessage", &M::DisableMessage);
     t.Method("RestartZone", &M::RestartZone);
+    DescribeCamerasAndPause(t); // cameras, pause pages and recovery
 }
 
 void GamePlayManager::Describe(TypeInfo<GamePlayManager>& t) {
@@ -290,6 +292,7 @@ void RegisterSessionTypes(engine::TypeRegistry& registry) {
     registry.Register<ArrowsControlButton>("ArrowsControlButton");
     registry.Register<SteeringWheel>("SteeringWheel");
     registry.Register<AccelerometerInputSetter>("AccelerometerInputSetter");
+    RegisterSessionCameraAndPauseTypes(registry); // cameras, pause pages and recovery
     engine::RequiredResources::Add<engine::Prefab>("Misc/TrafficSpawner", "GamePlayManager (traffic mode)");
     engine::RequiredResources::Add<engine::Prefab>("Misc/OffroadParent",
                                                    "MenuController (the off-road area)");
