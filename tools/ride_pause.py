@@ -1,7 +1,7 @@
 """The riding screen's pause screen and the panels around it, for tools/make_ride_session.py: the pause
 card with its two pages (the ride: distances, gearbox, units; the settings: the steering scheme and the
-six sliders), the orbit view's press area with its hint, the message banner that fades, and the source
-the crash voices play on. `panels()` gives the UI Root's nodes, `controller_fields()` the session
+six sliders), the orbit view's press area with its hint, the message banner that fades, and the sources
+the crash voices and the music play on. `panels()` gives the UI Root's nodes, `controller_fields()` the session
 controller's references to them."""
 import ui_builders as ui
 from ui_builders import node
@@ -140,7 +140,9 @@ def messages():
 
 def panels():
     sounds = node("Sounds", None, None, [
-        node("Effects", None, [{"type": "AudioSource", "playOnAwake": False, "volume": 0.9}])])
+        node("Effects", None, [{"type": "AudioSource", "playOnAwake": False, "volume": 0.9}]),
+        # The ride's music: muted while paused; its volume is the pause screen's slider.
+        node("Music", None, [{"type": "AudioSource", "playOnAwake": False, "loop": True}])])
     return [pause(), orbit_area(), messages(), sounds]
 
 
@@ -175,4 +177,5 @@ def controller_fields():
         "messageParent": "UI Root/Messages/Message",
         "messageLabel": "UI Root/Messages/Message/Label:Label",
         "effectAudioSource": "UI Root/Sounds/Effects:AudioSource",
+        "musicSource": "UI Root/Sounds/Music:AudioSource",
     }

@@ -246,6 +246,7 @@ private:
     void HangRigFrom(engine::Transform* anchor);
     void SetSettingsSliders();
     void SaveBeforeLeaving();
+    void EndOfRide();
     engine::Routine OpenMessageAfter(float seconds, std::string text);
     bool rideStarted_ = false;                  // set up: leaving has figures to save
     engine::CosmeticRandom crashPick_{0x6372u}; // which crash voice: cosmetic, off the game's random stream

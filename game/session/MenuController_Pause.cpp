@@ -140,6 +140,12 @@ void MenuController::SaveBeforeLeaving() {
     SaveGame();
 }
 
+// The scene goes, however it was left: the ride is saved and the next scene starts with time running.
+void MenuController::EndOfRide() {
+    SaveBeforeLeaving();
+    if (rideStarted_) Time::timeScale = 1;
+}
+
 Routine MenuController::LeaveAfter(std::string sceneName) {
     co_await WaitRealSeconds(0.3);
     // The next scene starts with time running, whatever screen the ride was left from.

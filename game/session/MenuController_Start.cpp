@@ -25,7 +25,7 @@ void MenuController::Awake() {
 }
 
 void MenuController::OnDestroy() {
-    SaveBeforeLeaving(); // whatever ends the ride (a shop, the loading screen) saves it first
+    EndOfRide(); // whatever ends the ride (a shop, the loading screen) saves it and lets time run
     if (Instance.get() == this) Instance = nullptr;
 }
 
