@@ -216,3 +216,21 @@ TEST_F(RideFixture, GamepadTriggerIsAnalogGasAndTheStickTurnsTheWheel) {
     EXPECT_EQ(w->wheelAngle, 0);
     EXPECT_EQ(bike()->steerInput, 0);
 }
+
+TEST_F(RideFixture, HeldArrowAtNinetyTurnsALineNotACircle) {
+    // On the open road at about 90 km/h, three quarters of a second on an arrow (full lock after half a
+    // second) is a firm turn, not a spin: the heading moves by well under a right angle.
+    Ride();
+    KeyDown(Key::W);
+    for (int i = 0; i < 900 && bike()->speed < 90; ++i)
+        Frames(1);
+    ASSERT_GE(bike()->speed, 90);
+    const float before = TheManager::carObject->transform()->eulerAngles().y;
+    KeyDown(Key::D);
+    Seconds(0.75);
+    const float turned = std::abs(DeltaAngle(before, TheManager::carObject->transform()->eulerAngles().y));
+    KeyUp(Key::D);
+    KeyUp(Key::W);
+    EXPECT_GT(turned, 8);
+    EXPECT_LT(turned, 35);
+}
