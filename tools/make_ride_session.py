@@ -110,7 +110,7 @@ def top_buttons():
     return corner("TopRight", 1, 1, [
         button("PauseButton", (-48, -36), 64, 48, "II", "PauseGame", size=24),
         button("CameraButton", (-130, -36), 80, 48, "CAM", "ChangeCamera", size=18),
-        button("HeadLightsButton", (-224, -36), 88, 48, "LIGHT", "HeadLightsButton", size=16),
+        ride_pause.with_lamp(button("HeadLightsButton", (-224, -36), 88, 48, "LIGHT", "HeadLightsButton", size=16)),
         button("ResetButton", (-322, -36), 88, 48, "RESET", "ResetCar", size=16),
     ])
 

@@ -1,5 +1,5 @@
 """The riding screen's pause screen and the panels around it, for tools/make_ride_session.py: the pause
-card with its two pages (the ride: distances, gearbox, units; the settings: the steering scheme and the
+card with its two pages (the ride: distances, gearbox, units, assists; the settings: the steering scheme and the
 six sliders), the orbit view's press area with its hint, the message banner that fades, and the sources
 the crash voices and the music play on. `panels()` gives the UI Root's nodes, `controller_fields()` the session
 controller's references to them."""
@@ -12,7 +12,7 @@ MUTED = [0.70, 0.74, 0.80, 1]
 ACCENT = [0.98, 0.62, 0.10, 1]
 GREY = [0.26, 0.28, 0.34, 1]
 TRACK = [1, 1, 1, 0.14]
-CARD = [0.07, 0.08, 0.11, 0.94]
+CARD = [0.07, 0.08, 0.11, 0.98]
 BANNER = [0.05, 0.06, 0.09, 0.80]
 DIM = [0.02, 0.02, 0.04, 0.70]
 DARK_INK = [0.08, 0.06, 0.03, 1]
@@ -35,12 +35,24 @@ def button(name, pos, w, h, caption, method, color=GREY, size=20, text_color=INK
 
 
 def row(name, y, caption, buttons, width=128):
-    kids = [text("Caption", caption, 16, 170, 28, (-250, 0), align="Left", color=MUTED)]
+    """A caption ending just before its buttons, the buttons left to right."""
+    kids = [text("Caption", caption, 16, 170, 28, (-225, 0), align="Right", color=MUTED)]
     x = -70
-    for n, cap, method in buttons:
-        kids.append(button(n, (x, 0), width - 10, 42, cap, method, size=17))
+    for b in buttons:
+        kids.append(b if isinstance(b, dict) else button(b[0], (x, 0), width - 10, 42, b[1], b[2], size=17))
+        if isinstance(b, dict):
+            b["position"] = [x, 0, 0]
         x += width
     return node(name, (0, y), None, kids)
+
+
+def switch(name, method, on_caption, off_caption, on_active=True):
+    """A button showing its state: one of two captions is shown, the controller swaps them."""
+    b = button(name, (0, 0), 118, 42, "", method, size=17)
+    b["children"] = [node("On", None, [ui.label(on_caption, 17, 106, 36, 5, "Center", INK)], active=on_active),
+                     node("Off", None, [ui.label(off_caption, 17, 106, 36, 5, "Center", MUTED)],
+                          active=not on_active)]
+    return b
 
 
 def slider(name, pos, caption, method):
@@ -75,6 +87,9 @@ def general_page():
         row("Gearbox", -10, "GEARBOX", [("Automatic", "AUTO", "AutomaticShiftingButton"),
                                         ("Manual", "MANUAL", "ManualShiftingButton")]),
         row("Units", -64, "UNITS", [("Km", "KM/H", "UseKM"), ("Mile", "MPH", "UseMile")]),
+        row("Assists", -118, "ASSISTS", [switch("Abs", "AbsButton", "ABS ON", "ABS OFF"),
+                                         switch("Esp", "EspButton", "ESP ON", "ESP OFF"),
+                                         switch("Drift", "DriftGripButton", "DRIFT", "GRIP", on_active=False)]),
     ])
 
 
@@ -146,6 +161,14 @@ def panels():
     return [pause(), orbit_area(), messages(), sounds]
 
 
+def with_lamp(b):
+    """The headlight button's lamp: the controller lights it (white) or dims it (grey), while the caption
+    keeps its own colour, so the button reads either way."""
+    b["children"][0]["position"] = [10, 0, 0]
+    b["children"].append(node("Lamp", (-30, 0), [ui.sprite(12, 12, GREY, 6, shape="Circle")]))
+    return b
+
+
 def controller_fields():
     G = PAUSE + "/General"
     S = PAUSE + "/Settings"
@@ -162,6 +185,12 @@ def controller_fields():
         "kmButton": G + "/Units/Km:Sprite",
         "mileButton": G + "/Units/Mile:Sprite",
         "EnableManualShiftingButton": G + "/Gearbox/Manual:Sprite",
+        "absOnObject": G + "/Assists/Abs/On",
+        "absOffObject": G + "/Assists/Abs/Off",
+        "espOnObject": G + "/Assists/Esp/On",
+        "espOffObject": G + "/Assists/Esp/Off",
+        "driftOnObject": G + "/Assists/Drift/On",
+        "gripOnObject": G + "/Assists/Drift/Off",
         "EnableAutomaticShiftingButton": G + "/Gearbox/Automatic:Sprite",
         "arrowsActivateButton": S + "/Controls/Arrows:Sprite",
         "steeringactivateButton": S + "/Controls/Wheel:Sprite",
@@ -172,6 +201,7 @@ def controller_fields():
         "arrowSensitivitySlider": S + "/ArrowSensitivity/Bar:Slider",
         "steeringWheelSensitivitySlider": S + "/WheelSensitivity/Bar:Slider",
         "tiltSensitivitySlider": S + "/TiltSensitivity/Bar:Slider",
+        "headLightButton": "UI Root/GamePlay/TopRight/HeadLightsButton/Lamp:Sprite",
         "orbitObj": "UI Root/Orbit",
         "orbitLogo": "UI Root/Orbit/OrbitLogo",
         "messageParent": "UI Root/Messages/Message",

@@ -168,7 +168,7 @@ bool MenuController::OrbitUpdate(vec3& position, quat& rotation) {
     GameObject* bike = TheManager::carObject.get();
     target = bike ? bike->transform() : nullptr;
     if (!target) return false;
-    vec2 drag = touchedOrbit ? orbitDrag : vec2(0);
+    vec2 drag = orbitDrag; // what the orbit area was dragged since the last update (only while pressed)
     orbitDrag = vec2(0);
     // A gamepad's right stick turns the view as a steady drag would.
     const float dz = Input::map().deadZone;

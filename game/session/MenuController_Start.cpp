@@ -137,7 +137,7 @@ Routine MenuController::KeepCarSamePlace() {
 
 Routine MenuController::PlayLoop() {
     co_await WaitSeconds(0.1);
-    if (AudioSource* music = musicSource.get()) {
+    if (AudioSource* music = musicSource.get(); music && music->clip) { // a ride may have no music
         music->loop = true;
         music->Play();
     }

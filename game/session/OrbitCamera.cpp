@@ -6,15 +6,12 @@
 namespace game {
 
 void OrbitCamera::OnPress(bool isPressed) {
-    if (MenuController* m = MenuController::Instance.get()) {
-        m->touchedOrbit = isPressed;
-        if (!isPressed) m->orbitDrag = engine::vec2(0);
-    }
+    if (MenuController* m = MenuController::Instance.get()) m->touchedOrbit = isPressed;
 }
 
 void OrbitCamera::OnDrag(engine::vec2 delta) {
-    if (MenuController* m = MenuController::Instance.get())
-        if (m->touchedOrbit) m->orbitDrag += delta;
+    // Kept until the next orbit update, so a drag pressed and let go between two frames still turns it.
+    if (MenuController* m = MenuController::Instance.get()) m->orbitDrag += delta;
 }
 
 } // namespace game
