@@ -106,6 +106,14 @@ TEST_F(RideFixture, PauseShowsTheStoredSettingsWithoutRunningTheirSetters) {
         EXPECT_FLOAT_EQ(keys::GuiSizeMultiplier.Get(), 5.0f);
         EXPECT_TRUE(m->musicSource->mute);
     }
+    // The ride reads them within the same ranges: the steering and the interface never take the raw values.
+    m->ApplyStoredSensitivities();
+    m->SetGuiSizes();
+    EXPECT_FLOAT_EQ(game::ArrowsControlButton::sensitivity, game::ArrowsControlButton::SensitivityFor(0.5f));
+    EXPECT_FLOAT_EQ(game::AccelerometerInputSetter::sensitivity,
+                    game::AccelerometerInputSetter::SensitivityFor(-0.5f));
+    EXPECT_FLOAT_EQ(m->steeringWheelController->maxAngle, game::SteeringWheel::MaxAngleFor(-0.2f));
+    EXPECT_FLOAT_EQ(m->guiScalePivots[0]->transform()->localScale.x, (0.2f * 0.4f + 1) * 0.95f);
     // Moving a slider runs its setter with the new value.
     m->audioSlider->SetValue(0.8f);
     EXPECT_FLOAT_EQ(m->musicSource->volume, 0.8f);
