@@ -1,5 +1,5 @@
 """The riding screen's pause screen and the panels around it, for tools/make_ride_session.py: the pause
-card with its two pages (the ride: distances, gearbox, units, assists; the settings: the steering scheme and the
+card with its two pages over the frozen, blurred picture of the ride (the ride: distances, gearbox, units, assists; the settings: the steering scheme and the
 six sliders), the orbit view's press area with its hint, the message banner that fades, and the sources
 the crash voices and the music play on. `panels()` gives the UI Root's nodes, `controller_fields()` the session
 controller's references to them."""
@@ -46,11 +46,11 @@ def row(name, y, caption, buttons, width=128):
     return node(name, (0, y), None, kids)
 
 
-def switch(name, method, on_caption, off_caption, on_active=True):
+def switch(name, method, on_caption, off_caption, on_active=True, off_color=MUTED):
     """A button showing its state: one of two captions is shown, the controller swaps them."""
     b = button(name, (0, 0), 118, 42, "", method, size=17)
     b["children"] = [node("On", None, [ui.label(on_caption, 17, 106, 36, 5, "Center", INK)], active=on_active),
-                     node("Off", None, [ui.label(off_caption, 17, 106, 36, 5, "Center", MUTED)],
+                     node("Off", None, [ui.label(off_caption, 17, 106, 36, 5, "Center", off_color)],
                           active=not on_active)]
     return b
 
@@ -89,7 +89,8 @@ def general_page():
         row("Units", -64, "UNITS", [("Km", "KM/H", "UseKM"), ("Mile", "MPH", "UseMile")]),
         row("Assists", -118, "ASSISTS", [switch("Abs", "AbsButton", "ABS ON", "ABS OFF"),
                                          switch("Esp", "EspButton", "ESP ON", "ESP OFF"),
-                                         switch("Drift", "DriftGripButton", "DRIFT", "GRIP", on_active=False)]),
+                                         switch("Drift", "DriftGripButton", "DRIFT", "GRIP", on_active=False,
+                                                off_color=INK)]),
     ])
 
 
@@ -153,12 +154,21 @@ def messages():
     return node("Messages", None, [{"type": "Panel", "depth": 15, "width": 1280, "height": 720}], [banner])
 
 
+def frozen():
+    """The riding camera's last picture, screen-wide, under the pause screen while the world stands still."""
+    picture = {"type": "UITexture", "depth": 0, "width": 0, "height": 0,
+               "leftAnchor": {"target": "Screen", "relative": 0}, "rightAnchor": {"target": "Screen", "relative": 1},
+               "bottomAnchor": {"target": "Screen", "relative": 0}, "topAnchor": {"target": "Screen", "relative": 1}}
+    return node("Frozen", None, [{"type": "Panel", "depth": 0, "width": 1280, "height": 720}],
+                [node("Picture", None, [picture])], active=False)
+
+
 def panels():
     sounds = node("Sounds", None, None, [
         node("Effects", None, [{"type": "AudioSource", "playOnAwake": False, "volume": 0.9}]),
         # The ride's music: muted while paused; its volume is the pause screen's slider.
         node("Music", None, [{"type": "AudioSource", "playOnAwake": False, "loop": True}])])
-    return [pause(), orbit_area(), messages(), sounds]
+    return [frozen(), pause(), orbit_area(), messages(), sounds]
 
 
 def with_lamp(b):
@@ -207,5 +217,7 @@ def controller_fields():
         "messageParent": "UI Root/Messages/Message",
         "messageLabel": "UI Root/Messages/Message/Label:Label",
         "effectAudioSource": "UI Root/Sounds/Effects:AudioSource",
+        "renderTexturePanel": "UI Root/Frozen",
+        "freezePicture": "UI Root/Frozen/Picture:UITexture",
         "musicSource": "UI Root/Sounds/Music:AudioSource",
     }

@@ -21,6 +21,8 @@ namespace engine {
 template <class T> class TypeInfo;
 class AudioSource;
 class AudioClip;
+class RenderTexture;
+class UITexture;
 class Button;
 class Label;
 class Slider;
@@ -133,6 +135,9 @@ public:
     // --- Pause pages, settings and recovery (MenuController_Pause.cpp, MenuController_Recovery.cpp).
     GO pauseGeneralPage, pauseSettingsPage, pauseGeneralTab, pauseSettingsTab;
     engine::Ref<engine::AudioSource> effectAudioSource; // the crash voices
+    // The freeze frame behind the pause screen: the riding camera's last picture, blurred, on this
+    // picture's panel (renderTexturePanel) while the camera itself draws nothing.
+    engine::Ref<engine::UITexture> freezePicture;
     std::vector<std::shared_ptr<engine::AudioClip>> crashHumanClips;
     int32_t crashClipsPlayed = 0;
 
@@ -216,6 +221,8 @@ public:
     bool OrbitUpdate(engine::vec3& position, engine::quat& rotation);
 
     // --- Pause pages, messages and recovery (MenuController_Pause.cpp, MenuController_Recovery.cpp).
+    void DisableBlur();
+    void DisableRenderTexture();
     void OpenPauseGeneral();
     void OpenPauseSettings();
     void OpenMessageYield(float seconds, std::string text);
@@ -245,6 +252,11 @@ private:
     void ShowViewParts(bool hoodAnchor, bool insideAnchor, bool outside, bool rider, bool secondArm);
     void HangRigFrom(engine::Transform* anchor);
     void SetSettingsSliders();
+    void FreezeFrame(float blurSize);
+    engine::Routine FreezeFrameRoutine();
+    engine::RoutineHandle freezeFrameCo_;
+    bool freezeRunning_ = false;
+    std::shared_ptr<engine::RenderTexture> freezeTexture_;
     void SaveBeforeLeaving();
     void EndOfRide();
     engine::Routine OpenMessageAfter(float seconds, std::string text);

@@ -1,11 +1,16 @@
-// Pause and resume, the pause screen's two pages and its sliders, the message banner and the ways out
-// of the ride (the garage, a restart, the career's continue), each saving the ride's figures first.
+// Pause and resume, the freeze frame behind the pause screen, its two pages and its sliders, the message
+// banner and the ways out of the ride (the garage, a restart, the career's continue), each saving first.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/os/Screen.h"
+#include "engine/render/Blur.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/UITexture.h"
 #include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
 #include "game/session/SessionFormat.h"
@@ -15,6 +20,7 @@
 #include "game/vehicle/VehicleController.h"
 #include "kits/sky/SkyController.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -61,6 +67,7 @@ void MenuController::PauseGame() {
     if (driveKMLabel) driveKMLabel->text = TwoDecimalsWithSeparators(driveKM * mileMultiplier);
     if (driftKMLabel) driftKMLabel->text = TwoDecimalsWithSeparators(driftKM * mileMultiplier);
     if (jumpKMLabel) jumpKMLabel->text = TwoDecimalsWithSeparators(jumpKM * mileMultiplier);
+    FreezeFrame(5);
     if (AudioSource* music = musicSource.get()) music->mute = true;
 }
 
@@ -78,7 +85,52 @@ void MenuController::PlayGame() {
     paused = false;
     if (GameObject* bike = TheManager::carObject.get()) bike->SetActive(true);
     UseTPSCamera();
+    DisableBlur();
     if (AudioSource* music = musicSource.get()) music->mute = false;
+}
+
+// The riding camera's blur, blurred first so the picture it leaves is; then the picture is taken and
+// the camera stops drawing: overlays sit on a still image and the world costs nothing.
+void MenuController::FreezeFrame(float blurSize) {
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) {
+        Blur* blur = cam->GetComponent<Blur>();
+        if (!blur) blur = cam->gameObject()->AddComponent<Blur>();
+        blur->blurSize = blurSize;
+        blur->SetEnabled(true);
+    }
+    if (freezeRunning_) StopRoutine(freezeFrameCo_);
+    freezeRunning_ = true;
+    freezeFrameCo_ = StartRoutine(FreezeFrameRoutine(), "FreezeFrame");
+}
+
+Routine MenuController::FreezeFrameRoutine() {
+    co_await NextFrame{};
+    // The previous picture goes before the next is made.
+    if (UITexture* picture = freezePicture.get()) picture->mainTexture.reset();
+    freezeTexture_ = RenderTexture::Create(std::max(1, Screen::width), std::max(1, Screen::height), 24);
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->targetTexture = freezeTexture_;
+    if (UITexture* picture = freezePicture.get()) picture->mainTexture = freezeTexture_;
+    Show(renderTexturePanel, true);
+    co_await NextFrame{};
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->SetEnabled(false);
+    freezeRunning_ = false;
+}
+
+void MenuController::DisableBlur() {
+    if (freezeRunning_) StopRoutine(freezeFrameCo_);
+    freezeRunning_ = false;
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) {
+        cam->targetTexture.reset();
+        cam->SetEnabled(true);
+        if (Blur* blur = cam->GetComponent<Blur>()) blur->SetEnabled(false);
+    }
+    Show(renderTexturePanel, false);
+    if (UITexture* picture = freezePicture.get()) picture->mainTexture.reset();
+    freezeTexture_.reset();
+}
+
+void MenuController::DisableRenderTexture() {
+    Show(renderTexturePanel, false);
 }
 
 // The inverses of the setters: each slider shows what the store holds, within its range.

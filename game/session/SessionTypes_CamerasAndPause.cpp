@@ -1,6 +1,7 @@
 // What the session's cameras, pause pages and recovery show to content and to the console.
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/UITexture.h"
 #include "game/session/MenuController.h"
 #include "game/session/OrbitCamera.h"
 
@@ -32,11 +33,14 @@ void MenuController::DescribeCamerasAndPause(TypeInfo<MenuController>& t) {
     t.Field("pauseSettingsTab", &M::pauseSettingsTab);
     t.Field("effectAudioSource", &M::effectAudioSource);
     t.Field("crashClipsPlayed", &M::crashClipsPlayed);
+    t.Field("freezePicture", &M::freezePicture);
     t.Method("UseTPSCamera", &M::UseTPSCamera);
     t.Method("UseOrbitCamera", &M::UseOrbitCamera);
     t.Method("UseInsideCamera", &M::UseInsideCamera);
     t.Method("UseHoodCamera", &M::UseHoodCamera);
     t.Method("AlphaTweenerForOrbit", &M::AlphaTweenerForOrbit);
+    t.Method("DisableBlur", &M::DisableBlur);
+    t.Method("DisableRenderTexture", &M::DisableRenderTexture);
     t.Method("OpenPauseGeneral", &M::OpenPauseGeneral);
     t.Method("OpenPauseSettings", &M::OpenPauseSettings);
     t.Method("OpenMessageYield", &M::OpenMessageYield);

@@ -4,8 +4,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Blur.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UITexture.h"
 #include "game/session/SteeringControls.h"
 #include "game/state/SavedKeys.h"
 
@@ -23,11 +27,25 @@ TEST_F(RideFixture, EscapePausesAndResumes) {
     EXPECT_TRUE(Shown(m->pauseParent));
     EXPECT_FALSE(Shown(m->gamePlayParent));
     EXPECT_FALSE(bike()->enabled());
+    // Behind it the ride's last picture, blurred, and the riding camera draws nothing more.
+    Frames(2);
+    Camera* cam = TheManager::mainGamePlayCam.get();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FALSE(cam->enabled());
+    EXPECT_TRUE(Shown(m->renderTexturePanel));
+    EXPECT_TRUE(m->freezePicture->mainTexture != nullptr);
+    EXPECT_EQ(m->freezePicture->mainTexture.get(), static_cast<Texture*>(cam->targetTexture.get()));
+    ASSERT_NE(cam->GetComponent<Blur>(), nullptr);
+    EXPECT_TRUE(cam->GetComponent<Blur>()->enabled());
     Tap(Key::P);
     EXPECT_FALSE(m->paused);
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_TRUE(Shown(m->gamePlayParent));
     EXPECT_TRUE(bike()->enabled());
+    EXPECT_TRUE(cam->enabled());
+    EXPECT_EQ(cam->targetTexture, nullptr);
+    EXPECT_FALSE(cam->GetComponent<Blur>()->enabled());
+    EXPECT_FALSE(Shown(m->renderTexturePanel));
 }
 
 TEST_F(RideFixture, RideFiguresAreSavedOnce) {
