@@ -11,6 +11,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from content_writer import CONTENT, write_json  # noqa: E402
 import ui_builders as ui  # noqa: E402
 import ride_challenges  # noqa: E402
+import ride_pause  # noqa: E402  (the pause screen, orbit area, messages: the cameras and pause work)
 from ui_builders import node  # noqa: E402
 import ride_triggers  # noqa: E402  (world triggers: shop and locked-area panels)
 
@@ -109,7 +110,7 @@ def top_buttons():
     return corner("TopRight", 1, 1, [
         button("PauseButton", (-48, -36), 64, 48, "II", "PauseGame", size=24),
         button("CameraButton", (-130, -36), 80, 48, "CAM", "ChangeCamera", size=18),
-        button("HeadLightsButton", (-224, -36), 88, 48, "LIGHT", "HeadLightsButton", size=16),
+        ride_pause.with_lamp(button("HeadLightsButton", (-224, -36), 88, 48, "LIGHT", "HeadLightsButton", size=16)),
         button("ResetButton", (-322, -36), 88, 48, "RESET", "ResetCar", size=16),
     ])
 
@@ -159,48 +160,7 @@ def popups():
              [text("Label", "TOP SPEED", 22, 320, 34, color=ACCENT)], active=False),
         node("AdLoading", (0, -92), [sprite(240, 38, CARD, 1, radius=12)],
              [text("Label", "AD LOADING 3", 20, 220, 30, color=INK)], active=False),
-        node("Message", (0, -144), [sprite(560, 44, CARD, 1, radius=14)],
-             [text("Label", "", 20, 540, 34)], active=False),
     ])
-
-
-def row_of(name, y, caption, buttons):
-    kids = [text("Caption", caption, 18, 180, 30, (-200, 0), align="Left", color=MUTED)]
-    x = -40
-    for n, cap, method in buttons:
-        kids.append(button(n, (x, 0), 120, 42, cap, method, size=18))
-        x += 130
-    return node(name, (0, y), None, kids)
-
-
-def pause():
-    pivot = node("Pivot", None, [{"type": "Widget", "width": 620, "height": 470}], [
-        node("Card", None, [sprite(620, 470, [0.07, 0.08, 0.11, 0.94], 1, radius=20)]),
-        text("Title", "PAUSED", 40, 400, 50, (0, 190)),
-        node("Distances", (0, 132), None, [
-            text("DriveCaption", "RIDDEN", 16, 160, 24, (-180, 14), color=MUTED),
-            text("DriveKM", "0.00", 26, 160, 34, (-180, -12)),
-            text("DriftCaption", "DRIFTED", 16, 160, 24, (0, 14), color=MUTED),
-            text("DriftKM", "0.00", 26, 160, 34, (0, -12)),
-            text("JumpCaption", "JUMPED", 16, 160, 24, (180, 14), color=MUTED),
-            text("JumpKM", "0.00", 26, 160, 34, (180, -12)),
-            text("Unit", "KM", 16, 60, 24, (270, -12), color=MUTED),
-        ]),
-        row_of("Controls", 60, "STEERING", [("Arrows", "ARROWS", "ActivateArrowsController"),
-                                            ("Wheel", "WHEEL", "ActivateSteeringController"),
-                                            ("Tilt", "TILT", "ActivateTiltController")]),
-        row_of("Gearbox", 8, "GEARBOX", [("Automatic", "AUTO", "AutomaticShiftingButton"),
-                                         ("Manual", "MANUAL", "ManualShiftingButton")]),
-        row_of("Units", -44, "UNITS", [("Km", "KM/H", "UseKM"), ("Mile", "MPH", "UseMile")]),
-        # One row, inside the card: restart, garage, and resume, the way on, last and brightest.
-        button("Restart", (-195, -170), 170, 64, "RESTART", "RestartGameButton", size=22),
-        button("Garage", (-15, -170), 170, 64, "GARAGE", "BackToGarageButton", size=22),
-        button("Resume", (185, -170), 200, 64, "RESUME", "PlayGame", color=ACCENT, size=26,
-               text_color=[0.08, 0.06, 0.03, 1]),
-    ])
-    return node("Pause", None, [{"type": "Panel", "depth": 20, "width": 1280, "height": 720},
-                                {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.2, "enabled": False}],
-                [fullscreen("Dim", DIM, -5), pivot], active=False)
 
 
 def interface():
@@ -210,20 +170,10 @@ def interface():
              [speedometer(), top_buttons(), pedals(), steering(), popups()]),
         node("Top", None, [{"type": "Panel", "depth": 2, "width": 1280, "height": 720}], [wallet()]),
         ride_challenges.panels(),
-        pause(),
+        *ride_pause.panels(),
         node("Fader", None, [{"type": "Panel", "depth": 40, "width": 1280, "height": 720}],
              [fullscreen("Black", [0, 0, 0, 1], 0, block=False)], active=False),
-        start_picture(),
     ])
-
-
-def start_picture():
-    """The riding camera's first picture over the whole screen, until the camera draws to the screen."""
-    picture = {"type": "UITexture", "width": 0, "height": 0, "depth": 0}
-    picture.update({"leftAnchor": {"target": "Screen", "relative": 0}, "rightAnchor": {"target": "Screen", "relative": 1},
-                    "bottomAnchor": {"target": "Screen", "relative": 0}, "topAnchor": {"target": "Screen", "relative": 1}})
-    return node("RenderTexture", None, [{"type": "Panel", "depth": 0, "width": 1280, "height": 720}],
-                [node("Picture", None, [picture])], active=False)
 
 
 def menu_controller():
@@ -283,9 +233,9 @@ def menu_controller():
         "cameraButton": HUD + "/TopRight/CameraButton",
         "headLightsButtonObject": HUD + "/TopRight/HeadLightsButton",
         "resetButton": HUD + "/TopRight/ResetButton",
-        # The start's picture hand-off.
-        "renderTexturePanel": "UI Root/RenderTexture",
-        "renderedTextureObject": "UI Root/RenderTexture/Picture:UITexture",
+        **ride_pause.controller_fields(),  # the cameras and pause work's panels
+        # The start's picture hand-off shows on the freeze frame's panel (renderTexturePanel).
+        "renderedTextureObject": "UI Root/Frozen/Picture:UITexture",
     }
 
 

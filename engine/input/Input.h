@@ -65,7 +65,8 @@ public:
     static float GetGamepadAxis(GamepadAxis axis, int pad = kAnyGamepad);
 
     // In g. A sensor's reading (x times the accelerometer sensitivity) when one reports; otherwise
-    // (x, 0, -1) with x from the tilt keys and the right stick times their sensitivities, in -1..1.
+    // (x, 0, -1) with x from the tilt keys and a stick (the one farther from rest) times their
+    // sensitivities, in -1..1.
     static vec3 acceleration();
     static bool accelerometerPresent();
 

@@ -60,7 +60,10 @@ void UpdateAcceleration() {
         return;
     }
     float keys = TiltKeys(s.map.tiltRightAction) - TiltKeys(s.map.tiltLeftAction);
-    float stick = Input::GetGamepadAxis(GamepadAxis::RightX);
+    // Either stick tips the emulated device: the one farther from rest.
+    float left = Input::GetGamepadAxis(GamepadAxis::LeftX),
+          right = Input::GetGamepadAxis(GamepadAxis::RightX);
+    float stick = std::abs(left) > std::abs(right) ? left : right;
     float dz = s.map.deadZone;
     stick = std::abs(stick) > dz ? std::copysign((std::abs(stick) - dz) / (1 - dz), stick) : 0.0f;
     s.acceleration = {std::clamp(keys * sens.keyboard + stick * sens.gamepad, -1.0f, 1.0f), 0, -1};

@@ -3,6 +3,7 @@
 
 #include "engine/content/FieldJson.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,9 @@ bool UIBinding::Invoke() const {
     }
     Variant arg = argument;
     if (hasObjectArgument) arg = static_cast<Object*>(objectArgument.get());
+    // A slider's change hands its value to a method that takes a number and is given none.
+    if (std::holds_alternative<std::monostate>(arg) && m->arg == ArgKind::Float && ProgressBar::current)
+        arg = ProgressBar::current->value();
     try {
         m->call(m->isStatic ? nullptr : self, arg);
     } catch (const std::exception& e) {

@@ -1,8 +1,8 @@
 // A binding of a widget event (onClick, onChange, onFinished) to a registered method of a scene
 // object, or to a C++ callback. Content writes {"target": "/UI Root/Garage", "method": "BuyCar"}, with
-// an optional "arg" and an optional ":Type" after the path; {"type": "TheManager", "method": ...}
-// calls a static method or the method on the type's static Instance. The method must exist when the
-// content loads.
+// an optional "arg" (a slider passes its value when there is none) and an optional ":Type" after the path;
+// {"type": "TheManager", "method": ...} calls a static method or the method on the type's static Instance.
+// The method must exist when the content loads.
 #pragma once
 
 #include "engine/content/TypeRegistry.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -23,6 +24,9 @@ template <class T> class TypeInfo;
 class Collider;
 class Prefab;
 class AudioSource;
+class AudioClip;
+class RenderTexture;
+class UITexture;
 class Button;
 class Label;
 class RenderTexture;
@@ -141,6 +145,29 @@ public:
     std::string shopEnterSceneName; // the shop the entrance panel's button opens
     GO lockedMapInfoParent;
     LabelRef lockedMapTitleLabel, lockedMapInfoLabel;
+
+    // --- Session cameras (MenuController_Cameras.cpp): the view cycle and the orbit the player drags.
+    int32_t currentCameraModeNumber = 0; // 0 third person, 1 orbit, 2 inside, 3 hood
+    bool touchedOrbit = false;
+    engine::Ref<engine::Transform> target; // the orbit's centre
+    float distance = 5;
+    float xSpeed = 20, ySpeed = 20;
+    float yMinLimit = -90, yMaxLimit = 90;
+    float smoothTime = 2;
+    float rotationYAxis = 90, rotationXAxis = 0;
+    float velocityX = 0, velocityY = 0;
+    engine::vec2 orbitDrag{0, 0}; // pixels dragged on the orbit area since the last orbit update
+    GO orbitLogo;
+    GO riderObject, riderSecondArmObject;
+
+    // --- Pause pages, settings and recovery (MenuController_Pause.cpp, MenuController_Recovery.cpp).
+    GO pauseGeneralPage, pauseSettingsPage, pauseGeneralTab, pauseSettingsTab;
+    engine::Ref<engine::AudioSource> effectAudioSource; // the crash voices
+    // The freeze frame behind the pause screen: the riding camera's last picture, blurred, on this
+    // picture's panel (renderTexturePanel) while the camera itself draws nothing.
+    engine::Ref<engine::UITexture> freezePicture;
+    std::vector<std::shared_ptr<engine::AudioClip>> crashHumanClips;
+    int32_t crashClipsPlayed = 0;
 
     void Awake() override;
     void OnDestroy() override;
@@ -328,7 +355,30 @@ public:
     void DoubleScoreTrigger(engine::GameObject* pickup);
     void RepairCarTrigger(engine::GameObject* pickup);
     void ShowAdEvent(EventProperties* record);
+
+    // --- Session cameras (MenuController_Cameras.cpp).
+    void UseTPSCamera();
+    void UseOrbitCamera();
+    void UseInsideCamera();
+    void UseHoodCamera();
+    void AlphaTweenerForOrbit(engine::GameObject* obj);
+    // The orbit view's pose around the vehicle for the rig; false when there is nothing to orbit.
+    bool OrbitUpdate(engine::vec3& position, engine::quat& rotation);
+
+    // --- Pause pages, messages and recovery (MenuController_Pause.cpp, MenuController_Recovery.cpp).
+    void DisableBlur();
+    void DisableRenderTexture();
+    void OpenPauseGeneral();
+    void OpenPauseSettings();
+    void OpenMessageYield(float seconds, std::string text);
+    void CareerLoadedContinue();
+    void PrepareRecoveryAndLeaving();
     void CrashedCar(float intensity);
+    void StopCarForVisual();
+    void RepairCar();
+    void RepairButton();
+    void OnApplicationQuit() { SaveBeforeLeaving(); }
+    static void DescribeCamerasAndPause(engine::TypeInfo<MenuController>& t);
 
     static void Describe(engine::TypeInfo<MenuController>& t);
     static void DescribeTriggers(engine::TypeInfo<MenuController>& t);
@@ -344,6 +394,20 @@ private:
     engine::Routine HideRenderTextureSoon();
     engine::Routine RestartZoneRoutine(engine::vec3 position, engine::quat rotation);
     engine::Routine LeaveAfter(std::string sceneName);
+    // Cameras and pause (MenuController_Cameras.cpp, MenuController_Pause.cpp).
+    void ShowViewParts(bool hoodAnchor, bool insideAnchor, bool outside, bool rider, bool secondArm);
+    void HangRigFrom(engine::Transform* anchor);
+    void SetSettingsSliders();
+    void FreezeFrame(float blurSize);
+    engine::Routine FreezeFrameRoutine();
+    engine::RoutineHandle freezeFrameCo_;
+    bool freezeRunning_ = false;
+    std::shared_ptr<engine::RenderTexture> freezeTexture_;
+    void SaveBeforeLeaving();
+    void EndOfRide();
+    engine::Routine OpenMessageAfter(float seconds, std::string text);
+    bool rideStarted_ = false;                  // set up: leaving has figures to save
+    engine::CosmeticRandom crashPick_{0x6372u}; // which crash voice: cosmetic, off the game's random stream
 
     // Challenges.
     engine::Routine EventSetupRoutine(GameEventType kind);

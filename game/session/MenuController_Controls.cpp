@@ -53,7 +53,9 @@ void MenuController::ActivateTiltController() {
     Tint(arrowsActivateButton, controllerDefaultColor);
     Tint(steeringactivateButton, controllerDefaultColor);
     Tint(tiltActivateButton, controllerActivatedColor);
-    if (nosPivot) nosPivot->localPosition = vec3(0, -100, 0);
+    // The pedals' corner has no room below the nitrous button: with the tilt it stays where the arrows
+    // have it.
+    if (nosPivot) nosPivot->localPosition = vec3(0, 0, 0);
 }
 
 void MenuController::EnableManualShifting() {

@@ -188,7 +188,7 @@ void MenuController::EnableHeadLights() {
     if (Light* lamp = TheManager::headLight.get()) lamp->SetEnabled(true);
     if (headLightButton) headLightButton->color = Color::white();
     // The flares show in every outside view (the chase and the orbit), never from the rider's seat.
-    const bool outside = currentCameraMode == "TPS" || currentCameraMode == "Orbit";
+    const bool outside = currentCameraMode == "TPS" || currentCameraMode == "ORBIT";
     if (TheManager::headLensFlares) TheManager::headLensFlares->SetActive(outside);
     headLightsOn = true;
     if (headlightsOnObject) headlightsOnObject->SetActive(true);

@@ -1,11 +1,14 @@
 // The riding scene's desktop keys and gamepad, through the on-screen controls: a held key holds its
 // control pressed while that control is on screen and enabled (and lets go when it goes), a tapped key
-// clicks its button. So the keyboard can do exactly what the screen offers, no more.
+// clicks its button. So the keyboard can do exactly what the screen offers, no more. The gamepad's
+// right trigger holds the gas as far as it is pulled, and its left stick turns the steering wheel.
 #include "engine/input/Input.h"
 #include "engine/ui/UIEvents.h"
 #include "game/session/MenuController.h"
 #include "game/session/PedalButtons.h"
 #include "game/session/SteeringControls.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -29,10 +32,22 @@ bool ClickIfReachable(const Ref<GameObject>& g) {
     return g && UIEvents::WhyNotInteractive(g.get()).empty() && UIEvents::Click(g.get()).empty();
 }
 
+// A stick's travel past the dead zone, rescaled: -1..1, 0 at rest.
+float StickX(GamepadAxis axis) {
+    const float v = Input::GetGamepadAxis(axis), dz = Input::map().deadZone;
+    return std::abs(v) > dz ? std::copysign((std::abs(v) - dz) / (1 - dz), v) : 0.0f;
+}
+
 } // namespace
 
 void MenuController::HandleDesktopKeys() {
-    if (GasButton* g = gasButton.get()) Hold(Input::GetAction("gas"), keyGas_, g, g);
+    if (GasButton* g = gasButton.get()) {
+        Hold(Input::GetAction("gas"), keyGas_, g, g);
+        // A trigger holds the gas as far as it is pulled; a key, all the way.
+        g->analogLimit = keyGas_ ? Input::GetActionValue("gas") : 1.0f;
+    }
+    if (SteeringWheel* w = steeringWheelController.get())
+        w->stickInput = Reachable(w) ? StickX(GamepadAxis::LeftX) : 0.0f;
     if (BrakeButton* b = brakeButton.get()) Hold(Input::GetAction("brake"), keyBrake_, b, b);
     if (HandBrakeButton* h = handBrakeButton.get()) Hold(Input::GetAction("handbrake"), keyHandbrake_, h, h);
     if (NOSButton* n = nosButton.get()) Hold(Input::GetAction("nitrous"), keyNitrous_, n, n);

@@ -1,19 +1,27 @@
-// Pause and resume, the reset of a stuck motorcycle, the restart zone, the message banner and the ways
-// out of the ride (the garage, a restart), each saving the ride's figures first.
+// Pause and resume, the freeze frame behind the pause screen, its two pages and its sliders, the message
+// banner and the ways out of the ride (the garage, a restart, the career's continue), each saving first.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/os/Screen.h"
+#include "engine/render/Blur.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/UITexture.h"
 #include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
 #include "game/session/SessionFormat.h"
 #include "game/session/SessionServices.h"
+#include "game/session/SessionSettings.h"
 #include "game/state/TheManager.h"
-#include "game/vehicle/CarCollision.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/sky/SkyController.h"
-#include "kits/vehicle/VehicleCamera.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -25,6 +33,17 @@ void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
 
+// Shows a stored value on its slider without running the slider's setter: opening the pause screen
+// must change nothing (a setter would rewrite the store and the music's volume).
+void SetQuietly(const Ref<Slider>& slider, float value) {
+    Slider* s = slider.get();
+    if (!s) return;
+    auto bindings = std::move(s->onChange);
+    s->onChange.clear();
+    s->SetValue(value);
+    s->onChange = std::move(bindings);
+}
+
 } // namespace
 
 void MenuController::PauseGame() {
@@ -34,6 +53,7 @@ void MenuController::PauseGame() {
     VehicleController* c = TheManager::vehicleController.get();
     if (c) c->SetEnabled(false);
     Show(topBarParent, true);
+    if (topBarParent) TheManager::AlphaTweener(topBarParent.get());
     paused = true;
     EnableCarSounds(false);
     Show(gamePlayParent, false);
@@ -42,9 +62,12 @@ void MenuController::PauseGame() {
     Time::timeScale = 0;
     SaveCurrentValues();
     UpdateTopBar();
+    SetSettingsSliders();
+    OpenPauseGeneral(); // a pause always opens on the ride's own page
     if (driveKMLabel) driveKMLabel->text = TwoDecimalsWithSeparators(driveKM * mileMultiplier);
     if (driftKMLabel) driftKMLabel->text = TwoDecimalsWithSeparators(driftKM * mileMultiplier);
     if (jumpKMLabel) jumpKMLabel->text = TwoDecimalsWithSeparators(jumpKM * mileMultiplier);
+    FreezeFrame(5);
     if (AudioSource* music = musicSource.get()) music->mute = true;
 }
 
@@ -61,91 +84,118 @@ void MenuController::PlayGame() {
     RecomputeChaseCamera();
     paused = false;
     if (GameObject* bike = TheManager::carObject.get()) bike->SetActive(true);
-    if (kits::VehicleCamera* rig = TheManager::vehicleCamera.get())
-        rig->SetMode(kits::CameraMode::ThirdPerson);
-    currentCameraMode = "TPS";
+    UseTPSCamera();
+    DisableBlur();
     if (AudioSource* music = musicSource.get()) music->mute = false;
 }
 
-void MenuController::ChangeCamera() {
-    kits::VehicleCamera* rig = TheManager::vehicleCamera.get();
-    if (!rig) return;
-    rig->ChangeCamera();
-    switch (rig->cameraMode) {
-    case kits::CameraMode::ThirdPerson:
-        currentCameraMode = "TPS";
-        break;
-    case kits::CameraMode::FirstPerson:
-        currentCameraMode = "Inside";
-        break;
-    case kits::CameraMode::Wheel:
-        currentCameraMode = "Hood";
-        break;
-    case kits::CameraMode::Orbit:
-        currentCameraMode = "Orbit";
-        break;
+// The riding camera's blur, blurred first so the picture it leaves is; then the picture is taken and
+// the camera stops drawing: overlays sit on a still image and the world costs nothing.
+void MenuController::FreezeFrame(float blurSize) {
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) {
+        Blur* blur = cam->GetComponent<Blur>();
+        if (!blur) blur = cam->gameObject()->AddComponent<Blur>();
+        blur->blurSize = blurSize;
+        blur->SetEnabled(true);
     }
-    if (headLightsOn) EnableHeadLights(); // the flares follow the view
+    if (freezeRunning_) StopRoutine(freezeFrameCo_);
+    freezeRunning_ = true;
+    freezeFrameCo_ = StartRoutine(FreezeFrameRoutine(), "FreezeFrame");
 }
 
-void MenuController::ResetCar() {
-    GameObject* bike = TheManager::carObject.get();
-    CarCollision* cc = TheManager::carCollision.get();
-    // Only a motorcycle that touches something or stands on its wheels: never in clean flight.
-    if (!bike || (cc && !cc->touched && !cc->grounded)) return;
-    resetingCar = true;
-    Transform* t = bike->transform();
-    const vec3 e = t->eulerAngles();
-    t->SetEulerAngles(vec3(0, e.y, 0));
-    t->SetPosition(t->position() + vec3(0, 3, 0));
-    if (auto* rb = bike->GetComponent<Rigidbody>()) rb->SetAngularVelocity(vec3(0));
-    if (cc) cc->touched = false;
-    CarTeleported();
+Routine MenuController::FreezeFrameRoutine() {
+    co_await NextFrame{};
+    // The previous picture goes before the next is made.
+    if (UITexture* picture = freezePicture.get()) picture->mainTexture.reset();
+    freezeTexture_ = RenderTexture::Create(std::max(1, Screen::width), std::max(1, Screen::height), 24);
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->targetTexture = freezeTexture_;
+    if (UITexture* picture = freezePicture.get()) picture->mainTexture = freezeTexture_;
+    Show(renderTexturePanel, true);
+    co_await NextFrame{};
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->SetEnabled(false);
+    freezeRunning_ = false;
 }
 
-void MenuController::RestartZone(Transform* restartPosition) {
-    if (!restartPosition) return;
-    StartRoutine(RestartZoneRoutine(restartPosition->position(), restartPosition->rotation()), "RestartZone");
+void MenuController::DisableBlur() {
+    if (freezeRunning_) StopRoutine(freezeFrameCo_);
+    freezeRunning_ = false;
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) {
+        cam->targetTexture.reset();
+        cam->SetEnabled(true);
+        if (Blur* blur = cam->GetComponent<Blur>()) blur->SetEnabled(false);
+    }
+    Show(renderTexturePanel, false);
+    if (UITexture* picture = freezePicture.get()) picture->mainTexture.reset();
+    freezeTexture_.reset();
 }
 
-Routine MenuController::RestartZoneRoutine(vec3 position, quat rotation) {
-    GameObject* bike = TheManager::carObject.get();
-    VehicleController* c = TheManager::vehicleController.get();
-    Rigidbody* rb = bike ? bike->GetComponent<Rigidbody>() : nullptr;
-    Show(faderpanel, true);
-    if (c) c->KillEngine();
-    if (rb) {
-        rb->SetVelocity(rb->velocity() / 6.0f);
-        rb->useGravity = false;
-    }
-    co_await WaitSeconds(1);
-    bike = TheManager::carObject.get();
-    rb = bike ? bike->GetComponent<Rigidbody>() : nullptr;
-    c = TheManager::vehicleController.get();
-    if (rb) rb->useGravity = true;
-    if (kits::VehicleCamera* rig = TheManager::vehicleCamera.get())
-        rig->SetMode(kits::CameraMode::ThirdPerson);
-    currentCameraMode = "TPS";
-    if (c) c->StartEngine();
-    if (bike) {
-        bike->transform()->SetPosition(position + vec3(0, 3, 0));
-        bike->transform()->SetRotation(rotation);
-    }
-    if (rb) {
-        rb->SetVelocity(vec3(0));
-        rb->SetAngularVelocity(vec3(0));
-    }
-    CarTeleported();
-    Show(faderpanel, false);
+void MenuController::DisableRenderTexture() {
+    Show(renderTexturePanel, false);
+}
+
+// The inverses of the setters: each slider shows what the store holds, within its range.
+void MenuController::SetSettingsSliders() {
+    SetQuietly(audioSlider, StoredAudioVolume());
+    SetQuietly(viewDistanceSlider, (StoredViewDistance() - 0.87f) * 2);
+    SetQuietly(arrowSensitivitySlider, StoredArrowSensitivity() + 0.5f);
+    SetQuietly(steeringWheelSensitivitySlider, StoredWheelSensitivity() + 0.5f);
+    SetQuietly(tiltSensitivitySlider, StoredTiltSensitivity() + 0.5f);
+    SetQuietly(guiSizeSlider, StoredGuiSize() + 0.6f);
+}
+
+void MenuController::OpenPauseGeneral() {
+    Show(pauseGeneralPage, true);
+    Show(pauseSettingsPage, false);
+    Show(pauseGeneralTab, true);
+    Show(pauseSettingsTab, false);
+}
+
+void MenuController::OpenPauseSettings() {
+    Show(pauseGeneralPage, false);
+    Show(pauseSettingsPage, true);
+    Show(pauseGeneralTab, false);
+    Show(pauseSettingsTab, true);
+    SetSettingsSliders();
 }
 
 void MenuController::OpenMessage(std::string text) {
     if (messageLabel) messageLabel->text = text;
     Show(messageParent, true);
+    if (GameObject* banner = messageParent.get()) {
+        // Long enough to read: a fifth of a second a character, half a second before the first challenge.
+        const int len = static_cast<int>(text.size());
+        const int seconds = eventLevel == 0 ? len / 2 : len / 5;
+        if (auto* fade = banner->GetComponent<TweenAlpha>()) fade->duration = static_cast<float>(seconds);
+        TheManager::PositionTweener(banner);
+        TheManager::AlphaTweener(banner);
+    }
+}
+
+void MenuController::OpenMessageYield(float seconds, std::string text) {
+    StartRoutine(OpenMessageAfter(seconds, std::move(text)), "OpenMessageYield");
+}
+
+Routine MenuController::OpenMessageAfter(float seconds, std::string text) {
+    co_await WaitRealSeconds(seconds);
+    OpenMessage(std::move(text));
 }
 
 void MenuController::DisableMessage() {
     Show(messageParent, false);
+}
+
+// Every way out of the ride saves first; SaveGame credits only what came since its last run, so the
+// button, the scene's end and the quit after it never count the ride twice.
+void MenuController::SaveBeforeLeaving() {
+    if (!rideStarted_) return; // a scene torn down before its ride began has nothing of its own to write
+    SaveCurrentValues();
+    SaveGame();
+}
+
+// The scene goes, however it was left: the ride is saved and the next scene starts with time running.
+void MenuController::EndOfRide() {
+    SaveBeforeLeaving();
+    if (rideStarted_) Time::timeScale = 1;
 }
 
 Routine MenuController::LeaveAfter(std::string sceneName) {
@@ -158,8 +208,7 @@ Routine MenuController::LeaveAfter(std::string sceneName) {
 void MenuController::BackToGarageButton() {
     if (leaving_) return;
     leaving_ = true;
-    SaveCurrentValues();
-    SaveGame();
+    SaveBeforeLeaving();
     Show(faderpanel, true);
     StartRoutine(LeaveAfter("MainGarage"), "Leave");
 }
@@ -167,10 +216,17 @@ void MenuController::BackToGarageButton() {
 void MenuController::RestartGameButton() {
     if (leaving_) return;
     leaving_ = true;
-    SaveCurrentValues();
-    SaveGame();
+    SaveBeforeLeaving();
     Show(faderpanel, true);
     StartRoutine(LeaveAfter(SceneManager::activeSceneName()), "Leave");
+}
+
+void MenuController::CareerLoadedContinue() {
+    if (leaving_) return;
+    leaving_ = true;
+    SaveBeforeLeaving();
+    Time::timeScale = 1;
+    SessionServices::OpenThroughLoader("MainGarage");
 }
 
 } // namespace game

@@ -31,6 +31,7 @@ void MenuController::Awake() {
 }
 
 void MenuController::OnDestroy() {
+    EndOfRide(); // whatever ends the ride (a shop, the loading screen) saves it and lets time run
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -84,6 +85,7 @@ void MenuController::AwakeCall() {
     startedCarDriveKM = keys::TotalDrive(car).Get();
     startedDriftKM = keys::TotalDrift(car).Get();
     startedJumpKM = keys::TotalJump(car).Get();
+    PrepareRecoveryAndLeaving(); // crash voices, and the ride now has figures to save
 }
 
 void MenuController::StartCall() {
@@ -127,6 +129,7 @@ void MenuController::StartCall() {
     if (rig) stockTpsHeight = rig->TPSHeight;
     if (rig) rig->SetMode(kits::CameraMode::ThirdPerson);
     currentCameraMode = "TPS";
+    UseTPSCamera(); // the session's views: what of the rider and the motorcycle shows
     RecomputeChaseCamera();
     if (c) (void)c; // the needles' display factor follows TheManager::mileMultiplier
     ResetCarInputs();
@@ -153,7 +156,7 @@ Routine MenuController::KeepCarSamePlace() {
 
 Routine MenuController::PlayLoop() {
     co_await WaitSeconds(0.1);
-    if (AudioSource* music = musicSource.get()) {
+    if (AudioSource* music = musicSource.get(); music && music->clip) { // a ride may have no music
         music->loop = true;
         music->Play();
     }

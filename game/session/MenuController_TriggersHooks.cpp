@@ -59,7 +59,4 @@ void MenuController::RepairCarTrigger(GameObject* pickup) {
 // filled by the in-ride ad rewards work
 void MenuController::ShowAdEvent(EventProperties*) {}
 
-// filled by the recovery work
-void MenuController::CrashedCar(float) {}
-
 } // namespace game

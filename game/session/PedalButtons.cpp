@@ -42,7 +42,7 @@ void GasButton::OnPress(bool isPressed) {
 }
 
 void GasButton::Update() {
-    input = Clamp(input + Time::deltaTime * direction, 0.0f, 1.0f);
+    input = Clamp(input + Time::deltaTime * direction, 0.0f, Clamp(analogLimit, 0.0f, 1.0f));
     Pressed();
 }
 

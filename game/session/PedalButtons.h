@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::Transform> gasSpritePivot;
     float input = 0;       // 0..1
     float direction = -10; // units per second: 8 held, -10 released
+    float analogLimit = 1; // how far an analog trigger holding the button is pressed (1 for a key or touch)
 
     void Awake() override { pressed = false; }
     void Update() override;

@@ -14,6 +14,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
+#include "game/session/OrbitCamera.h"
 #include "game/session/PedalButtons.h"
 #include "game/session/SteeringControls.h"
 #include "kits/sky/SkyController.h"
@@ -187,7 +188,8 @@ void MenuController::Describe(TypeInfo<MenuController>& t) {
     t.Method("OpenMessage", &M::OpenMessage);
     t.Method("DisableMessage", &M::DisableMessage);
     t.Method("RestartZone", &M::RestartZone);
-    DescribeTriggers(t); // world triggers and contact handling
+    DescribeTriggers(t);        // world triggers and contact handling
+    DescribeCamerasAndPause(t); // cameras, pause pages and recovery
 }
 
 void GamePlayManager::Describe(TypeInfo<GamePlayManager>& t) {
@@ -301,7 +303,8 @@ void RegisterSessionTypes(engine::TypeRegistry& registry) {
     registry.Register<SteeringWheel>("SteeringWheel");
     registry.Register<AccelerometerInputSetter>("AccelerometerInputSetter");
     RegisterChallengeTypes(registry);
-    RegisterSessionTriggerTypes(registry); // world triggers and contact handling
+    RegisterSessionTriggerTypes(registry);        // world triggers and contact handling
+    RegisterSessionCameraAndPauseTypes(registry); // cameras, pause pages and recovery
     engine::RequiredResources::Add<engine::Prefab>("Misc/TrafficSpawner", "GamePlayManager (traffic mode)");
     engine::RequiredResources::Add<engine::Prefab>("Misc/OffroadParent",
                                                    "MenuController (the off-road area)");

@@ -78,7 +78,9 @@ float SteeringWheel::GetInput() const {
 
 void SteeringWheel::Update() {
     if (VehicleController* c = TheManager::vehicleController.get()) c->steerInput = GetInput();
-    if (!isHold) {
+    if (!isHold && stickInput != 0) {
+        wheelAngle = Clamp(stickInput, -1.0f, 1.0f) * maxAngle;
+    } else if (!isHold) {
         if (std::abs(wheelAngle) > 1e-4f) {
             if (std::abs(wheelAngle) <= wheelFreeSpeed) {
                 wheelAngle = 0;
@@ -100,9 +102,10 @@ void SteeringWheel::Update() {
 }
 
 void AccelerometerInputSetter::Update() {
-    float x = Input::acceleration().x;
-    if (VehicleController* c = TheManager::vehicleController.get()) c->steerInput = x * sensitivity;
-    if (indicator) indicator->SetLocalEulerAngles(vec3(0, 0, -Clamp(x, -1.0f, 1.0f) * 35));
+    const float x = Input::acceleration().x;
+    tilt = Input::accelerometerPresent() ? x : MoveTowards(tilt, x, emulatedTiltRate * Time::deltaTime);
+    if (VehicleController* c = TheManager::vehicleController.get()) c->steerInput = tilt * sensitivity;
+    if (indicator) indicator->SetLocalEulerAngles(vec3(0, 0, -Clamp(tilt, -1.0f, 1.0f) * 35));
 }
 
 } // namespace game

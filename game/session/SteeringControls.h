@@ -43,6 +43,8 @@ public:
     bool isHold = false;
     engine::vec2 wheelCenter{0, 0}, touchPos{0, 0};
     engine::Ref<engine::Transform> wheelRect;
+    // A gamepad's stick, -1..1 (0 at rest): while off centre it sets the angle directly, as a hand would.
+    float stickInput = 0;
 
     void Start() override;
     void Update() override;
@@ -65,6 +67,10 @@ class AccelerometerInputSetter : public engine::Behaviour {
 public:
     static inline float sensitivity = 2;
     engine::Ref<engine::Transform> indicator; // turns with the tilt, so the scheme shows what it reads
+    // The emulated tilt (keys, sticks) moves at most this much a second: a device is never tipped from
+    // level to full in one frame, so a tapped key steers gently and a held one leans in.
+    float emulatedTiltRate = 4;
+    float tilt = 0; // the tilt read this frame
 
     void Update() override;
 

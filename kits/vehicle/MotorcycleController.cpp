@@ -171,6 +171,14 @@ void MotorcycleController::Brakes() {
 void MotorcycleController::Steering(float) {
     float t = Clamp01(speed / std::max(1.0f, highspeedsteerAngleAtspeed));
     float angle = Lerp(steerAngle, highspeedsteerAngle, t);
+    const float v = speed / 3.6f;
+    if (steerLateralLimit > 0 && v > 1 && rearWheelCollider) {
+        // tan(angle) = wheelbase x acceleration / speed²: a steady turn's geometry.
+        const float wheelbase = glm::length(frontWheelCollider->transform()->position() -
+                                            rearWheelCollider->transform()->position());
+        const float limit = std::atan(wheelbase * steerLateralLimit / (v * v)) * math::Rad2Deg;
+        angle = std::min(angle, std::max(limit, 1.0f));
+    }
     frontWheelCollider->steerAngle = canControl ? Clamp(steerInput, -1.0f, 1.0f) * angle : 0;
 }
 

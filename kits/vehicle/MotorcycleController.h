@@ -67,6 +67,10 @@ public:
     float steerAngle = 32;         // degrees at rest
     float highspeedsteerAngle = 6; // degrees at and above highspeedsteerAngleAtspeed
     float highspeedsteerAngleAtspeed = 130;
+    // The most sideways acceleration (m/s²) a full lock may ask of the wheels' geometry at speed; the angle
+    // falls with the square of the speed past where this bites (0: no such limit). At 90 km/h a full
+    // lock was a 13 m circle, which no rider could hold a line with.
+    float steerLateralLimit = 25;
     float steerHelperStrength = 0.5f; // 0..1: how much the velocity follows the heading
     float tractionHelperStrength = 0.3f;
     bool steeringHelper = true, tractionHelper = true;

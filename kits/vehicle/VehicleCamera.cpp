@@ -128,11 +128,19 @@ void VehicleCamera::Mounted(Transform* mount, float fov, bool riderLeans) {
 }
 
 void VehicleCamera::Orbit() {
-    Transform* target = playerCar.get();
-    quat rot = Euler(orbitY, target->eulerAngles().y + orbitX, 0);
-    vec3 centre = target->position() + vec3(0, orbitHeight, 0);
-    transform()->SetPosition(centre - rot * math::Forward * orbitDistance);
-    transform()->SetRotation(LookRotation(centre - transform()->position()));
+    if (orbitExtension) {
+        vec3 position;
+        quat rotation;
+        if (!orbitExtension(position, rotation)) return;
+        transform()->SetPosition(position);
+        transform()->SetRotation(rotation);
+    } else {
+        Transform* target = playerCar.get();
+        quat rot = Euler(orbitY, target->eulerAngles().y + orbitX, 0);
+        vec3 centre = target->position() + vec3(0, orbitHeight, 0);
+        transform()->SetPosition(centre - rot * math::Forward * orbitDistance);
+        transform()->SetRotation(LookRotation(centre - transform()->position()));
+    }
     if (Transform* p = pivot()) {
         p->localPosition = vec3(0);
         p->localRotation = quat(1, 0, 0, 0);

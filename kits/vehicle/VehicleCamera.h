@@ -7,6 +7,8 @@
 #include "engine/core/CosmeticRandom.h"
 #include "engine/core/GameObject.h"
 
+#include <functional>
+
 namespace engine {
 class Camera;
 template <class T> class TypeInfo;
@@ -34,6 +36,8 @@ public:
     float orbitSpeed = 0.25f;      // degrees per interface unit dragged
     bool grounded = true;          // the vehicle stands on both wheels
     bool useShake = true;
+    // A game's own orbit: when set, each orbit update asks it for the rig's pose (false: stay put).
+    std::function<bool(engine::vec3& position, engine::quat& rotation)> orbitExtension;
 
     void SetTarget(engine::GameObject* target);
     void ChangeCamera(); // the next mode in order

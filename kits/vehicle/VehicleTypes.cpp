@@ -56,6 +56,7 @@ void MotorcycleController::Describe(TypeInfo<MotorcycleController>& t) {
         .Field("steerAngle", &C::steerAngle)
         .Field("highspeedsteerAngle", &C::highspeedsteerAngle)
         .Field("highspeedsteerAngleAtspeed", &C::highspeedsteerAngleAtspeed)
+        .Field("steerLateralLimit", &C::steerLateralLimit)
         .Field("steerHelperStrength", &C::steerHelperStrength)
         .Field("tractionHelperStrength", &C::tractionHelperStrength)
         .Field("steeringHelper", &C::steeringHelper)

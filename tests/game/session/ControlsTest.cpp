@@ -1,8 +1,10 @@
-// The driving controls as the keys reach them: arrow ramps by speed, both arrows, gas, the gear keys,
-// the handbrake's drift mode, and keys that do nothing while their control is off screen; the steering
-// wheel's angle and return.
+// The driving controls as the keys and a gamepad reach them: arrow ramps by speed, both arrows, gas, the
+// gear keys, the handbrake's drift mode, and keys that do nothing while their control is off screen or
+// disabled; the steering wheel's angle and return; tilt; the analog trigger and the stick on the wheel.
 #include "RideFixture.h"
 
+#include "engine/input/InputEvent.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
@@ -58,6 +60,13 @@ TEST_F(RideFixture, KeysActOnlyThroughControlsOnScreen) {
     Seconds(0.3);
     EXPECT_FLOAT_EQ(ArrowsControlButton::rightInput, 0);
     KeyUp(Key::D);
+    // A button that is shown but disabled takes no key either.
+    m->cameraButton->GetComponent<Button>()->isEnabled = false;
+    Tap(Key::C);
+    EXPECT_EQ(m->currentCameraModeNumber, 0);
+    m->cameraButton->GetComponent<Button>()->isEnabled = true;
+    Tap(Key::C);
+    EXPECT_EQ(m->currentCameraModeNumber, 1);
     // Paused, the gas key reaches no pedal.
     m->PauseGame();
     KeyDown(Key::W);
@@ -153,6 +162,75 @@ TEST_F(RideFixture, SteeringWheelTurnsWithTheDragAndReturns) {
     EXPECT_FALSE(w->isHold);
 }
 
-TEST_F(RideFixture, TiltSteersByTheSideAcceleration) {
-    EXPECT_NEAR(game::AccelerometerInputSetter::SensitivityFor(0) * 0.5f, 0.4f, 1e-6f);
+TEST_F(RideFixture, TiltSteersByTheSideAccelerationAndTheKeysTipItGently) {
+    MC* m = Ride();
+    m->ActivateTiltController();
+    HoldSpeed(30);
+    // The keys tip the emulated device over a quarter of a second, not in one frame.
+    KeyDown(Key::D);
+    Frames(2);
+    EXPECT_GT(bike()->steerInput, 0);
+    EXPECT_LT(bike()->steerInput, 0.2f);
+    Seconds(0.3);
+    EXPECT_NEAR(bike()->steerInput, 0.8f, 1e-5f);
+    KeyUp(Key::D);
+    Seconds(0.3);
+    EXPECT_NEAR(bike()->steerInput, 0, 1e-5f);
+    // A device's sensor, tipped to 0.5 g sideways with the default sensitivity: steering 0.4 at once.
+    Input::queue().Push(InputEvent::AccelerationEvent({0.5f, 0, -0.85f}));
+    Frames(2);
+    EXPECT_NEAR(bike()->steerInput, 0.4f, 1e-5f);
+}
+
+TEST_F(RideFixture, GamepadTriggerIsAnalogGasAndTheStickTurnsTheWheel) {
+    MC* m = Ride();
+    HoldSpeed(30);
+    auto pad = [](GamepadAxis a, float v) { Input::queue().Push(InputEvent::PadAxis(1, a, v)); };
+    Input::queue().Push(InputEvent::PadAdded(1, "pad"));
+    // Past the dead zone (0.25) and rescaled: 0.625 of the trigger's travel holds the gas at a half.
+    pad(GamepadAxis::RightTrigger, 0.625f);
+    Seconds(0.3);
+    EXPECT_NEAR(bike()->gasInput, 0.5f, 1e-4f);
+    pad(GamepadAxis::RightTrigger, 1);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(bike()->gasInput, 1);
+    pad(GamepadAxis::RightTrigger, 0);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(bike()->gasInput, 0);
+    // The left trigger brakes.
+    pad(GamepadAxis::LeftTrigger, 1);
+    Frames(2);
+    EXPECT_FLOAT_EQ(bike()->brakeInput, 1);
+    pad(GamepadAxis::LeftTrigger, 0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(bike()->brakeInput, 0);
+    // With the wheel on screen the left stick sets its angle: half way right is half the lock.
+    m->ActivateSteeringController();
+    game::SteeringWheel* w = m->steeringWheelController.get();
+    pad(GamepadAxis::LeftX, 0.625f);
+    Frames(3);
+    EXPECT_NEAR(w->wheelAngle, 0.5f * w->maxAngle, 1e-3f);
+    EXPECT_NEAR(bike()->steerInput, 0.5f, 1e-4f);
+    pad(GamepadAxis::LeftX, 0); // let go, it returns as the wheel always does
+    Seconds(1);
+    EXPECT_EQ(w->wheelAngle, 0);
+    EXPECT_EQ(bike()->steerInput, 0);
+}
+
+TEST_F(RideFixture, HeldArrowAtNinetyTurnsALineNotACircle) {
+    // On the open road at about 90 km/h, three quarters of a second on an arrow (full lock after half a
+    // second) is a firm turn, not a spin: the heading moves by well under a right angle.
+    Ride();
+    KeyDown(Key::W);
+    for (int i = 0; i < 900 && bike()->speed < 90; ++i)
+        Frames(1);
+    ASSERT_GE(bike()->speed, 90);
+    const float before = TheManager::carObject->transform()->eulerAngles().y;
+    KeyDown(Key::D);
+    Seconds(0.75);
+    const float turned = std::abs(DeltaAngle(before, TheManager::carObject->transform()->eulerAngles().y));
+    KeyUp(Key::D);
+    KeyUp(Key::W);
+    EXPECT_GT(turned, 8);
+    EXPECT_LT(turned, 35);
 }

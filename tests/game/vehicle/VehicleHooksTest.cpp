@@ -178,6 +178,7 @@ TEST_F(VehicleHooks, FrontAssemblyTurnsHalfTheWheelAt70) {
     bike->frontSteerParent = fork;
     Seconds(0.2f);
     bike->steerAngle = bike->highspeedsteerAngle = 20; // the wheel angle is 20 degrees at any speed
+    bike->steerLateralLimit = 0;
     bike->steerInput = 1;
     HoldSpeed(bike, 70);
     HoldSpeed(bike, 70);
