@@ -40,6 +40,10 @@ class CarKeeper;
 class MapKeeper;
 class PartKeeperSimple;
 class StockCarProperties;
+// Paint, metal, underglow and tint editors.
+class MetallicButton;
+class SliderPercentage;
+class TuningColorSetter;
 
 // The customisation being edited, read when a change is confirmed.
 enum class CustomizeType : int32_t {
@@ -320,6 +324,44 @@ public:
     void ZoomBy(float steps); // the wheel and + / -: towards the view (positive) or away
     void ResetOrbit();        // freezes the orbit and turns its pivot back to rest
 
+    // --- Paint, metal finish, underglow and tint editors (MainGarageManager_Paint*.cpp). The
+    // confirmation keeps the kind and price the install button showed until yes or no.
+    engine::Ref<TuningColorSetter> tuningColorSetter;
+    int32_t currentMetalPrice = 0; // the base of the finishes of the open metal editor
+    engine::Ref<SliderPercentage> softnessPercentage, transparencyPercentage;
+    LabelRef installTextLabel, customizationCostLabel;
+    GO installedSprite, paintButtonsParent, metalButtonsParent;
+    std::vector<engine::Ref<MetallicButton>> metallicButtons; // their prices follow the open editor
+    std::shared_ptr<engine::AudioClip> visualPaintClip;
+    ButtonRef confirmYesButton; // Enter's answer while a confirmation is open
+    bool pendingCustomization = false;
+    int32_t pendingCustomizationPrice = 0;
+    CustomizeType pendingCustomizationName = CustomizeType::RIMS;
+    void OpenVisual();
+    void OpenPaint();
+    void OpenMetal();
+    void OpenFullPaint();
+    void OpenRimPaint();
+    void OpenCaliperPaint();
+    void OpenHoodPaint();
+    void OpenRoofPaint();
+    void OpenSpoilerPaint();
+    void OpenFullMetal();
+    void OpenRimMetal();
+    void OpenHoodMetal();
+    void OpenRoofMetal();
+    void OpenSpoilerMetal();
+    void OpenCaliperMetal();
+    void OpenLeds();
+    void OpenWindowTint();
+    void ConfirmationAskCustomization();
+    void BuyCustomizationYes();
+    void ApplyChanges();
+    // An edit has been made: the install button and the cost come up, the applied badges go.
+    void ShowPendingChange();
+    // A metal finish was chosen at this price.
+    void ChooseFinish(int32_t price);
+
     static void Describe(engine::TypeInfo<MainGarageManager>& t);
 
 private:
@@ -354,6 +396,18 @@ private:
     void ShowTrafficMode();
     void HandleMapKeys();
     static void DescribeMaps(engine::TypeInfo<MainGarageManager>& t);
+
+    // Paint, metal, underglow and tint editors.
+    struct PaintEditor;
+    struct MetalEditor;
+    void OpenPaintEditor(const PaintEditor& e);
+    void OpenMetalEditor(const MetalEditor& e);
+    void ShowCustomizationCost(bool shown);
+    bool SaveCustomization(CustomizeType kind);
+    // The wheel, stance and vinyl kinds are saved by their own editors' code.
+    bool SavePartsChange(CustomizeType kind);
+    void HandlePaintKeys();
+    static void DescribePaint(engine::TypeInfo<MainGarageManager>& t);
 
     bool zooming_ = false;
     float zoomTarget_ = 0;
