@@ -142,11 +142,14 @@ def finish_buttons():
             sprite(124, 66, [1, 1, 1, 0.06], 2, radius=10), {"type": "ClickArea"},
             {"type": "Button"},
             {"type": "MetallicButton", "tcs": PICKER + "/Setter:TuningColorSetter", "metallicColor": colour,
-             "metallic": metallic, "priceMultiplier": factor, "mgm": MG, "priceLabel": path + "/Price:Label"}], [
-            node("Swatch", [-42, 8], [sprite(26, 26, colour, 3, shape="Circle")], [
-                node("Shine", [-4, 5], [sprite(8, 8, [1, 1, 1, 0.7 * metallic], 4, shape="Circle")])]),
-            text("Name", name, 13, 84, 18, (22, 10), color=INK, spacingX=1),
-            text("Price", "$ 0", 14, 110, 18, (0, -18), align="Center", color=CASH)]))
+             "metallic": metallic, "priceMultiplier": factor, "mgm": MG, "priceLabel": path + "/Price:Label",
+             "selectedMark": path + "/Selected"}], [
+            node("Selected", None, [sprite(124, 66, [0.98, 0.62, 0.10, 0.2], 3, radius=10)], [
+                node("Bar", [0, -31], [sprite(96, 3, ACCENT, 4, radius=1)])], active=False),
+            node("Swatch", [-42, 8], [sprite(26, 26, colour, 4, shape="Circle")], [
+                node("Shine", [-4, 5], [sprite(8, 8, [1, 1, 1, 0.7 * metallic], 5, shape="Circle")])]),
+            text("Name", name, 13, 84, 18, (22, 10), color=INK, depth=4, spacingX=1),
+            text("Price", "$ 0", 14, 110, 18, (0, -18), align="Center", color=CASH, depth=4)]))
     return node("MetalSelector", None, None, card(300, 380, 1) + [
         text("Heading", "FINISH", 14, 250, 18, (0, 168), color=MUTED, spacingX=2)] + tiles, active=False)
 

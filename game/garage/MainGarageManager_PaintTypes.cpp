@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Asset.h"
+#include "engine/content/RequiredResources.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -126,6 +127,7 @@ void MetallicButton::Describe(TypeInfo<MetallicButton>& t) {
         .Field("priceMultiplier", &MetallicButton::priceMultiplier)
         .Field("mgm", &MetallicButton::mgm)
         .Field("priceLabel", &MetallicButton::priceLabel)
+        .Field("selectedMark", &MetallicButton::selectedMark)
         .ReadOnly("price", &MetallicButton::Price)
         .Method("OnClick", &MetallicButton::OnClick);
 }
@@ -141,6 +143,10 @@ void RegisterPaintTypes(engine::TypeRegistry& registry) {
     registry.Register<TransparencySliderButton>("TransparencySliderButton");
     registry.Register<SliderPercentage>("SliderPercentage");
     registry.Register<MetallicButton>("MetallicButton");
+    engine::RequiredResources::Add<engine::Texture>("Textures/Garage/HueStrip",
+                                                    "ColorHuePicker (the hue strip)");
+    engine::RequiredResources::Add<engine::Texture>("Textures/Garage/SaturationBrightness",
+                                                    "ColorSaturationBrightnessPicker (the square's shading)");
 }
 
 } // namespace game

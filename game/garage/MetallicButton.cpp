@@ -19,6 +19,7 @@ int32_t MetallicButton::Price() const {
 
 void MetallicButton::RefreshPrice() {
     if (priceLabel) priceLabel->text = "$ " + WithThousands(int64_t{Price()});
+    if (selectedMark) selectedMark->SetActive(false);
 }
 
 void MetallicButton::OnClick() {
@@ -28,6 +29,8 @@ void MetallicButton::OnClick() {
     s->colorToSet = metallicColor;
     s->metallic = metallic;
     s->ApplyColor();
+    for (auto& other : m->metallicButtons)
+        if (other && other->selectedMark) other->selectedMark->SetActive(other.get() == this);
     m->ChooseFinish(Price());
 }
 
