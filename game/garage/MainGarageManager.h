@@ -407,6 +407,9 @@ private:
     // The wheel, stance and vinyl kinds are saved by their own editors' code.
     bool SavePartsChange(CustomizeType kind);
     void HandlePaintKeys();
+    // The underglow editor fades the blob shadow; leaving it unpaid gives the shadow its strength back.
+    void RestoreLedShadow();
+    float ledShadowAlpha_ = -1;
     static void DescribePaint(engine::TypeInfo<MainGarageManager>& t);
 
     bool zooming_ = false;

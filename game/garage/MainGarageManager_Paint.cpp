@@ -324,8 +324,10 @@ void MainGarageManager::OpenLeds() {
     if (carKeeper) {
         Show(carKeeper->ledProjector, true);
         if (carKeeper->shadowProjector)
-            if (auto* p = carKeeper->shadowProjector->GetComponent<Projector>(); p && p->material)
+            if (auto* p = carKeeper->shadowProjector->GetComponent<Projector>(); p && p->material) {
+                if (ledShadowAlpha_ < 0) ledShadowAlpha_ = p->material->color.a;
                 p->material->color.a = 0.1f;
+            }
     }
     currentCustomizationName = CustomizeType::LEDS;
     if (installTextLabel) installTextLabel->text = "INSTALL";
@@ -365,6 +367,15 @@ void MainGarageManager::OpenWindowTint() {
     if (customizationCostLabel)
         customizationCostLabel->text = WithThousands(int64_t{currentCustomizationPrice});
     tcs.editing = true;
+}
+
+void MainGarageManager::RestoreLedShadow() {
+    if (ledShadowAlpha_ < 0) return;
+    // With the light saved the shadow stays faint under it (UpdateCarLeds).
+    if (carKeeper && carKeeper->shadowProjector && keys::CarLedEnabled(currentCarID).Get() != 1)
+        if (auto* p = carKeeper->shadowProjector->GetComponent<Projector>(); p && p->material)
+            p->material->color.a = ledShadowAlpha_;
+    ledShadowAlpha_ = -1;
 }
 
 // --- Feedback shared by the editors.

@@ -3,6 +3,7 @@
 // keyboard, and every paid change read back from the save file after a restart.
 #include "engine/content/Asset.h"
 #include "engine/input/Key.h"
+#include "engine/render/Projector.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/garage/GarageFormat.h"
@@ -10,6 +11,7 @@
 #include "game/garage/SliderSetters.h"
 #include "game/garage/TuningColorSetter.h"
 #include "game/state/SavedKeys.h"
+#include "game/vehicle/CarKeeper.h"
 #include "tests/game/garage/GarageFixture.h"
 
 #include <filesystem>
@@ -244,6 +246,17 @@ TEST_F(Paint, LeavingAnEditorUnpaidPutsTheSavedLookBack) {
         EXPECT_FLOAT_EQ((*p.material)->GetFloat("_Metallic"), (*p.metallic)(id).Get());
         gm()->BackButton();
     }
+    // The underglow shows while it is edited and goes again, the blob shadow at its own strength.
+    auto* shadow = gm()->carKeeper->shadowProjector->GetComponent<Projector>();
+    const float shadowAlpha = shadow->material->color.a;
+    ASSERT_NE(shadowAlpha, 0.1f);
+    gm()->OpenLeds();
+    PickHue();
+    EXPECT_TRUE(Shown(gm()->carKeeper->ledProjector));
+    EXPECT_FLOAT_EQ(shadow->material->color.a, 0.1f);
+    gm()->BackButton();
+    EXPECT_FALSE(Shown(gm()->carKeeper->ledProjector));
+    EXPECT_FLOAT_EQ(shadow->material->color.a, shadowAlpha);
     const Color window = keys::CurrentWindowColor(id).Get();
     gm()->OpenWindowTint();
     PickHue();
