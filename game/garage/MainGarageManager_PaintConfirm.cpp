@@ -31,9 +31,11 @@ bool ClickIfReachable(GameObject* g) {
     return UIEvents::Click(g).empty();
 }
 
-// The editor a kind of change belongs to: a kind left over from another editor is never confirmed.
-bool KindBelongsTo(CustomizeType kind, const std::string& sub) {
+// The editor a kind of change belongs to: a kind left over from another editor is never confirmed. The
+// parts menu sells wheels and stance whatever its own sub-menus are called.
+bool KindBelongsTo(CustomizeType kind, const std::string& menu, const std::string& sub) {
     using K = CustomizeType;
+    if (menu == "Parts") return kind == K::RIMS || kind == K::TUNING_STANCE;
     switch (kind) {
     case K::FULL_BODY_PAINT:
     case K::RIMS_PAINT:
@@ -80,7 +82,7 @@ void MainGarageManager::ConfirmationAskCustomization() {
     if ((currentMenu != "Visual" && currentMenu != "Parts") || modalOpen()) return;
     // The install button is the offer: while it is hidden there is nothing to confirm.
     if (!installButton || !installButton->activeInHierarchy()) return;
-    if (!KindBelongsTo(currentCustomizationName, currentCustomizationMenu)) return;
+    if (!KindBelongsTo(currentCustomizationName, currentMenu, currentCustomizationMenu)) return;
     if (keys::Cash.Get() < currentCustomizationPrice) {
         NotEnoughCash();
         return;
