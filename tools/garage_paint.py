@@ -38,15 +38,15 @@ FINISHES = [
     ("CANDY RED", [0.72, 0.04, 0.08, 1], 0.7, 9),
 ]
 
-# The parts a motorcycle paints: caption, paint editor, metal editor. The hood, roof and spoiler
+# The parts a motorcycle paints: caption, paint editor, metal editor, material. The hood, roof and spoiler
 # materials are the tank stripe, the accents and the belly pan of the motorcycles.
 PARTS = [
-    ("BODY", "OpenFullPaint", "OpenFullMetal"),
-    ("RIMS", "OpenRimPaint", "OpenRimMetal"),
-    ("CALIPERS", "OpenCaliperPaint", "OpenCaliperMetal"),
-    ("STRIPE", "OpenHoodPaint", "OpenHoodMetal"),
-    ("ACCENTS", "OpenRoofPaint", "OpenRoofMetal"),
-    ("BELLY PAN", "OpenSpoilerPaint", "OpenSpoilerMetal"),
+    ("BODY", "OpenFullPaint", "OpenFullMetal", "CarMaterials/carpaint_main"),
+    ("RIMS", "OpenRimPaint", "OpenRimMetal", "CarMaterials/rim"),
+    ("CALIPERS", "OpenCaliperPaint", "OpenCaliperMetal", "CarMaterials/caliper"),
+    ("STRIPE", "OpenHoodPaint", "OpenHoodMetal", "CarMaterials/carpaint_hood"),
+    ("ACCENTS", "OpenRoofPaint", "OpenRoofMetal", "CarMaterials/carpaint_roof"),
+    ("BELLY PAN", "OpenSpoilerPaint", "OpenSpoilerMetal", "CarMaterials/carpaint_spoiler"),
 ]
 
 
@@ -62,7 +62,8 @@ def text(name, txt, size, w, h, pos=(0, 0), align="Left", color=INK, depth=3, **
 
 
 def button(name, pos, w, h, caption, on_click, color=GREY, text_color=INK, size=18, depth=2, active=True):
-    return node(name, pos, [sprite(w, h, color, depth), {"type": "ClickArea"}, {"type": "Button", "onClick": on_click}],
+    return node(name, pos, [sprite(w, h, color, depth), {"type": "ClickArea"},
+                            {"type": "Button", "onClick": on_click, "disabledColor": [0.16, 0.17, 0.2, 0.55]}],
                 [text("Text", caption, size, w - 12, h - 8, align="Center", color=text_color, depth=depth + 1,
                       spacingX=1)], active=active)
 
@@ -194,9 +195,9 @@ def rows():
     visual = row("VisualButtonsPivot", [("Paint", "PAINT", "OpenPaint"), ("Metal", "METAL", "OpenMetal"),
                                         ("Leds", "UNDERGLOW", "OpenLeds"), ("Tint", "TINT", "OpenWindowTint")], 0)
     paint = node("PaintButtonsPivot", [0, -200], None, [
-        row("PaintButtons", [(c.title().replace(" ", ""), c, p) for c, p, _ in PARTS], 0)])
+        row("PaintButtons", [(c.title().replace(" ", ""), c, p) for c, p, _, _ in PARTS], 0)])
     metal = node("MetalButtonsPivot", [0, -200], None, [
-        row("MetalButtons", [(c.title().replace(" ", ""), c, m) for c, _, m in PARTS], 0)])
+        row("MetalButtons", [(c.title().replace(" ", ""), c, m) for c, _, m, _ in PARTS], 0)])
     return corner("RowsCorner", 0.5, 0, [node("Rows", [0, 62], None, [visual, paint, metal])])
 
 
@@ -208,7 +209,7 @@ def visual_panel():
 
 
 def manager_fields(f):
-    names = [c.title().replace(" ", "") for c, _, _ in PARTS]
+    names = [c.title().replace(" ", "") for c, _, _, _ in PARTS]
     f.update({
         "visualParent": V,
         "visualButtonsPivot": ROWS + "/Rows/VisualButtonsPivot",
@@ -235,6 +236,8 @@ def manager_fields(f):
         "paintedSprite": INSTALL + "/PaintedSprite",
         "installedSprite": INSTALL + "/InstalledSprite",
         "confirmYesButton": "/UI Root/BuyConfirmation/Pivot/YesButton:Button",
+        "paintedPartMaterials": [m for _, _, _, m in PARTS],
+        "windowTintButton": ROWS + "/Rows/VisualButtonsPivot/Tint:Button",
     })
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Takes the screenshots of the garage's colour editors under docs/screenshots/ (garage-paint-*.png) at
-1280 x 720, from the release game under Xvfb with software OpenGL: the customisation menu, the body paint
+1280 x 720 on the sport bike, from the release game under Xvfb with software OpenGL: the customisation menu, the body paint
 with a colour picked, a metal finish chosen, the underglow, the window tint and the confirmation.
 Build first (./moto build)."""
 import sys
@@ -20,7 +20,13 @@ def pick(name, u, v, w, h):
 
 
 def script():
-    s = gs.START.replace("prefs set int Cash 24500", "prefs set int Cash 24500\nprefs set int Diamond 35")
+    # On the sport bike, which has every painted part and a windscreen to tint.
+    s = gs.START.replace("prefs set int Cash 24500", "prefs set int Cash 100000\nprefs set int Diamond 35")
+    s += "call MainGarageManager ShowCar 3\nseconds 1.2\n"
+    s += 'click "%s/RightCard/Locked/RowCorner/BuyButton"\nseconds 0.4\n' % SELECT
+    s += 'click "/UI Root/BuyConfirmation/Pivot/YesButton"\nseconds 0.4\n'
+    s += 'click "/UI Root/Purchased/Pivot/CloseButton"\n'
+    s += "prefs set int Cash 24500\ncall MainGarageManager UpdateMainLabels\nseconds 1\n"
     s += 'click "%s/RowCorner/Row/CarsMenu/Customization/CustomizeButton"\nseconds 1.2\n' % SELECT
     s += gs.shot("garage-paint-menu-1280x720.png")
     s += 'click "%s/VisualButtonsPivot/Paint"\nseconds 0.8\n' % ROWS
@@ -42,6 +48,7 @@ def script():
     s += BACK
     s += 'click "%s/VisualButtonsPivot/Tint"\nseconds 1.2\n' % ROWS
     s += pick("TintSlider/Bar", 0.7, 0.5, 250, 8) + pick("ColorSetter/Strip", 0.55, 0.5, 250, 22)
+    s += pick("ColorSetter/Square", 0.85, 0.8, 250, 150)
     s += "seconds 0.4\n"
     s += gs.shot("garage-paint-tint-1280x720.png")
     return s + "quit\n"

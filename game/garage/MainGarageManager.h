@@ -334,6 +334,10 @@ public:
     std::vector<engine::Ref<MetallicButton>> metallicButtons; // their prices follow the open editor
     std::shared_ptr<engine::AudioClip> visualPaintClip;
     ButtonRef confirmYesButton; // Enter's answer while a confirmation is open
+    // The material each paint and metal button edits, in their order, and the tint's button: a part the
+    // motorcycle on show does not have is offered greyed out.
+    std::vector<std::string> paintedPartMaterials;
+    ButtonRef windowTintButton;
     bool pendingCustomization = false;
     int32_t pendingCustomizationPrice = 0;
     CustomizeType pendingCustomizationName = CustomizeType::RIMS;
@@ -407,6 +411,7 @@ private:
     // The wheel, stance and vinyl kinds are saved by their own editors' code.
     bool SavePartsChange(CustomizeType kind);
     void HandlePaintKeys();
+    void EnablePartButtons();
     // The underglow editor fades the blob shadow; leaving it unpaid gives the shadow its strength back.
     void RestoreLedShadow();
     float ledShadowAlpha_ = -1;

@@ -3,10 +3,13 @@
 // back puts the saved look back (MainGarageManager_Back.cpp), install asks to confirm
 // (MainGarageManager_PaintConfirm.cpp).
 #include "engine/content/Asset.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DepthOfField.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Widget.h"
@@ -39,6 +42,25 @@ void ShowAll(const std::vector<Ref<GameObject>>& list, bool on) {
 
 void SlideLocalY(const Ref<GameObject>& g, float y, float seconds) {
     if (g) Tween::MoveLocalTo(g.get(), TweenTarget::Y(y), {seconds, 0, Easing::InOutCubic});
+}
+
+// Whether a renderer of the motorcycle on show draws with the material.
+bool CarShows(const Material* m) {
+    if (!m || !TheManager::carObject) return false;
+    for (auto* r : TheManager::carObject->GetComponentsInChildren<MeshRenderer>())
+        for (auto& shared : r->sharedMaterials)
+            if (shared.get() == m) return true;
+    return false;
+}
+
+void EnableButton(Button* b, bool on) {
+    if (!b) return;
+    b->isEnabled = on;
+    if (auto* caption = b->gameObject()->GetComponentInChildren<Label>(true)) caption->alpha = on ? 1 : 0.35f;
+}
+
+void EnableButton(const Ref<GameObject>& g, bool on) {
+    if (g) EnableButton(g->GetComponent<Button>(), on);
 }
 
 void SetSlider(const Ref<GameObject>& g, float value) {
@@ -87,6 +109,7 @@ void MainGarageManager::OpenVisual() {
         visualParent->SetActive(true);
     }
     ShowAll(allVisualButtons, true);
+    EnablePartButtons();
     if (visualButtonsPivot) visualButtonsPivot->transform()->localPosition = {0, 0, 0};
     Show(selectCarParent, false);
     Show(topLeftButtonsParent, false);
@@ -121,6 +144,17 @@ void MainGarageManager::OpenMetal() {
     SlideLocalY(visualButtonsPivot, -200, 0.4f);
     Show(metalButtonsParent, true);
     currentCustomizationMenu = "MetalMain";
+}
+
+// A naked motorcycle has no windscreen or belly pan: what it lacks is offered greyed out.
+void MainGarageManager::EnablePartButtons() {
+    for (size_t i = 0; i < paintedPartMaterials.size(); ++i) {
+        const bool shown = CarShows(Resources::Load<Material>(paintedPartMaterials[i]).get());
+        if (i < allPaintButtons.size()) EnableButton(allPaintButtons[i], shown);
+        if (i < allMetalButtons.size()) EnableButton(allMetalButtons[i], shown);
+    }
+    EnableButton(windowTintButton.get(),
+                 CarShows(TheManager::windowMat.get()) || CarShows(TheManager::sideBackWindowMat.get()));
 }
 
 // --- Paint: a free colour and a glossiness; painting always takes a metal finish off.
@@ -347,7 +381,8 @@ void MainGarageManager::OpenWindowTint() {
     ShowAll(allVisualButtons, false);
     SlideLocalY(visualButtonsPivot, -200, 0.4f);
     currentCustomizationMenu = "WindowTint";
-    TweenCamera(-130, -4, 0.5f, 0.6f, 9);
+    // The windscreen from the front quarter, looking down on it.
+    TweenCamera(-100, -4, 0.1f, 0.8f, 12);
     tcs.paintingType = "windows";
     // The editor starts from the saved tint, colour and strength both: a change of hue alone keeps it.
     const auto savedKey = keys::CurrentWindowColor(TheManager::currentCarID);

@@ -34,6 +34,8 @@ void MainGarageManager::DescribePaint(TypeInfo<MainGarageManager>& t) {
     t.Field("metallicButtons", &M::metallicButtons);
     t.Field("visualPaintClip", &M::visualPaintClip);
     t.Field("confirmYesButton", &M::confirmYesButton);
+    t.Field("paintedPartMaterials", &M::paintedPartMaterials);
+    t.Field("windowTintButton", &M::windowTintButton);
     t.Field("pendingCustomization", &M::pendingCustomization);
     t.Field("pendingCustomizationPrice", &M::pendingCustomizationPrice);
     t.Method("OpenVisual", &M::OpenVisual);

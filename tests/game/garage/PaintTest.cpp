@@ -416,3 +416,33 @@ TEST_F(Paint, EveryPaidChangeIsThereAfterARestart) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Paint, PartsTheMotorcycleDoesNotHaveAreOfferedGreyedOut) {
+    const std::string rows = "/UI Root/Visual/RowsCorner/Rows";
+    auto enabled = [&](const std::string& button) {
+        return Find(rows + button)->GetComponent<Button>()->isEnabled;
+    };
+    // The naked starter has no accents, belly pan or windscreen; the sport bike has all of them.
+    for (auto [id, hasFairing] : {std::pair{"010", false}, std::pair{"040", true}}) {
+        SCOPED_TRACE(id);
+        Prefs::OpenMemory();
+        OpenOn(id);
+        EXPECT_EQ(enabled("/VisualButtonsPivot/Tint"), hasFairing);
+        for (const char* part : {"Body", "Rims", "Calipers", "Stripe"}) {
+            EXPECT_TRUE(enabled(std::string("/PaintButtonsPivot/PaintButtons/") + part)) << part;
+            EXPECT_TRUE(enabled(std::string("/MetalButtonsPivot/MetalButtons/") + part)) << part;
+        }
+        EXPECT_EQ(enabled("/PaintButtonsPivot/PaintButtons/BellyPan"), hasFairing);
+        EXPECT_EQ(enabled("/MetalButtonsPivot/MetalButtons/Accents"), hasFairing);
+    }
+    // A greyed button opens nothing.
+    Prefs::OpenMemory();
+    OpenOn("010");
+    gm()->OpenPaint();
+    EXPECT_NE(Click(Ref<GameObject>(Find(rows + "/PaintButtonsPivot/PaintButtons/Accents"))), "");
+    EXPECT_EQ(gm()->currentCustomizationMenu, "PaintMain");
+}
+
+} // namespace
