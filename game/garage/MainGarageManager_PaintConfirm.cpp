@@ -105,6 +105,7 @@ void MainGarageManager::ConfirmationAskCustomization() {
 }
 
 void MainGarageManager::BuyCustomizationYes() {
+    if (!pendingCustomization) return; // the panel is offering something else
     Show(buyConfirmationParent, false);
     ApplyChanges();
     SetActiveAllButtons(true);
