@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from make_bikes import BIKES  # noqa: E402  (the catalogue: ids and names in showroom order)
 import garage_room  # noqa: E402  (the room's shell: mesh and painted light)
+import garage_paint  # noqa: E402  (paint, metal, underglow and tint editors)
 import ui_builders as ui  # noqa: E402
 import garage_settings  # noqa: E402  (the settings page and the player prompts)
 from ui_builders import node, sprite  # noqa: E402
@@ -754,6 +755,8 @@ def scene():
         interface(),
     ]}
 
+
+scene = garage_paint.extend(scene)  # paint, metal, underglow and tint editors
 
 HEADER = "// Written by tools/make_garage.py: {}. Edit the tool, not this file.\n"
 

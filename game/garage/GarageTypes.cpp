@@ -20,6 +20,7 @@
 #include "game/garage/CarShopArrowsButton.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/garage/MapTypes.h"
+#include "game/garage/PaintTypes.h"
 #include "game/garage/SceneLoaderManager.h"
 #include "game/garage/SettingsTypes.h"
 #include "game/state/StockCarProperties.h"
@@ -287,6 +288,7 @@ void MainGarageManager::Describe(TypeInfo<MainGarageManager>& t) {
     t.Method("DisableUpgradeVisual", &M::DisableUpgradeVisual);
     DescribeMaps(t);
     DescribeSettings(t); // settings and player prompts
+    DescribePaint(t);    // paint, metal, underglow and tint editors
 }
 
 void CameraRotateAroundObject::Describe(TypeInfo<CameraRotateAroundObject>& t) {
@@ -333,6 +335,7 @@ void RegisterGarageTypes(engine::TypeRegistry& registry) {
     registry.Register<SceneLoaderManager>("SceneLoaderManager");
     RegisterMapTypes(registry);
     RegisterSettingsTypes(registry); // settings and player prompts
+    RegisterPaintTypes(registry);    // paint, metal, underglow and tint editors
     engine::RequiredResources::Add<engine::Texture>("Vinyls/Plain/000", "MainGarageManager (the stock look)");
     engine::RequiredResources::Add<engine::Prefab>("CarPrefabs/010_Car", "MainGarageManager (the first run)");
 }

@@ -41,6 +41,10 @@ class CarKeeper;
 class MapKeeper;
 class PartKeeperSimple;
 class StockCarProperties;
+// Paint, metal, underglow and tint editors.
+class MetallicButton;
+class SliderPercentage;
+class TuningColorSetter;
 
 // The customisation being edited, read when a change is confirmed.
 enum class CustomizeType : int32_t {
@@ -403,6 +407,48 @@ public:
     // The ad network's card or consent dialog lies over the garage: they answer only to their buttons.
     bool overAdsPanel() const;
 
+    // --- Paint, metal finish, underglow and tint editors (MainGarageManager_Paint*.cpp). The
+    // confirmation keeps the kind and price the install button showed until yes or no.
+    engine::Ref<TuningColorSetter> tuningColorSetter;
+    int32_t currentMetalPrice = 0; // the base of the finishes of the open metal editor
+    engine::Ref<SliderPercentage> softnessPercentage, transparencyPercentage;
+    LabelRef installTextLabel, customizationCostLabel;
+    GO installedSprite, paintButtonsParent, metalButtonsParent;
+    std::vector<engine::Ref<MetallicButton>> metallicButtons; // their prices follow the open editor
+    std::shared_ptr<engine::AudioClip> visualPaintClip;
+    ButtonRef confirmYesButton; // Enter's answer while a confirmation is open
+    // The material each paint and metal button edits, in their order, and the tint's button: a part the
+    // motorcycle on show does not have is offered greyed out.
+    std::vector<std::string> paintedPartMaterials;
+    ButtonRef windowTintButton;
+    bool pendingCustomization = false;
+    int32_t pendingCustomizationPrice = 0;
+    CustomizeType pendingCustomizationName = CustomizeType::RIMS;
+    void OpenVisual();
+    void OpenPaint();
+    void OpenMetal();
+    void OpenFullPaint();
+    void OpenRimPaint();
+    void OpenCaliperPaint();
+    void OpenHoodPaint();
+    void OpenRoofPaint();
+    void OpenSpoilerPaint();
+    void OpenFullMetal();
+    void OpenRimMetal();
+    void OpenHoodMetal();
+    void OpenRoofMetal();
+    void OpenSpoilerMetal();
+    void OpenCaliperMetal();
+    void OpenLeds();
+    void OpenWindowTint();
+    void ConfirmationAskCustomization();
+    void BuyCustomizationYes();
+    void ApplyChanges();
+    // An edit has been made: the install button and the cost come up, the applied badges go.
+    void ShowPendingChange();
+    // A metal finish was chosen at this price.
+    void ChooseFinish(int32_t price);
+
     static void Describe(engine::TypeInfo<MainGarageManager>& t);
 
 private:
@@ -443,6 +489,22 @@ private:
     engine::Routine PermissionGrantedRoutine();
     static void DescribeSettings(engine::TypeInfo<MainGarageManager>& t);
     bool settingSliders_ = false; // the sliders are being set from the saved values: nothing is written
+
+    // Paint, metal, underglow and tint editors.
+    struct PaintEditor;
+    struct MetalEditor;
+    void OpenPaintEditor(const PaintEditor& e);
+    void OpenMetalEditor(const MetalEditor& e);
+    void ShowCustomizationCost(bool shown);
+    bool SaveCustomization(CustomizeType kind);
+    // The wheel, stance and vinyl kinds are saved by their own editors' code.
+    bool SavePartsChange(CustomizeType kind);
+    void HandlePaintKeys();
+    void EnablePartButtons();
+    // The underglow editor fades the blob shadow; leaving it unpaid gives the shadow its strength back.
+    void RestoreLedShadow();
+    float ledShadowAlpha_ = -1;
+    static void DescribePaint(engine::TypeInfo<MainGarageManager>& t);
 
     bool zooming_ = false;
     float zoomTarget_ = 0;

@@ -158,6 +158,7 @@ void MainGarageManager::BackFromVisual() {
         // Every preview is dropped: the saved look comes back, underglow included.
         RestoreSavedLook();
         UpdateCarLeds();
+        RestoreLedShadow(); // underglow editor
         ReturnCamera();
         currentCustomizationMenu = "Main";
     } else if (sub == "Rims" || sub == "TuningStance") {

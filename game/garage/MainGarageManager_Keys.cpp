@@ -57,6 +57,7 @@ void MainGarageManager::HandleDesktopKeys() {
         if (Input::GetKeyDown(Key::Minus)) zoom -= 1;
         if (zoom != 0) ZoomBy(zoom);
     }
+    HandlePaintKeys(); // the paint, metal, underglow and tint editors: Enter installs
 }
 
 } // namespace game

@@ -34,8 +34,8 @@ int32_t Balance(bool diamonds) {
 } // namespace
 
 bool MainGarageManager::confirmationOpen() const {
-    return (pendingCarNumber >= 0 || pendingMapNumber >= 0) && buyConfirmationParent &&
-           buyConfirmationParent->activeSelf();
+    return (pendingCarNumber >= 0 || pendingMapNumber >= 0 || pendingCustomization) &&
+           buyConfirmationParent && buyConfirmationParent->activeSelf();
 }
 
 bool MainGarageManager::purchasedPanelOpen() const {
@@ -55,12 +55,13 @@ void MainGarageManager::BuyCar() {
 
 void MainGarageManager::NotEnoughCash() {
     Show(buyConfirmationParent, false);
-    // Maps are sold for cash only.
-    const bool diamonds = currentMenu == "Maps"   ? false
+    // Maps and customisations are sold for cash only.
+    const bool diamonds = currentMenu == "Maps" || currentMenu == "Visual" || currentMenu == "Parts" ? false
                           : pendingCarNumber >= 0 ? pendingDiamonds
                                                   : (scp && scp->diamondPrice);
     pendingCarNumber = -1;
     pendingMapNumber = -1;
+    pendingCustomization = false; // customisation
     SetActiveAllButtons(true);
     if (!OpenMarketPanel()) MainWarning(diamonds ? "NOT ENOUGH DIAMONDS" : "NOT ENOUGH CASH");
 }
@@ -95,6 +96,8 @@ void MainGarageManager::ConfirmYes() {
     // The customisation menus route their confirmations here as they join (ApplyChanges).
     if (currentMenu == "Garage" && wasOpen) BuyCarYes();
     if (currentMenu == "Maps" && wasOpen) UnlockMapYes();
+    if ((currentMenu == "Visual" || currentMenu == "Parts") && wasOpen) ApplyChanges(); // customisation
+    pendingCustomization = false;
     pendingCarNumber = -1;
     pendingMapNumber = -1;
     if (!purchasedPanelOpen()) SetActiveAllButtons(true);
@@ -105,6 +108,7 @@ void MainGarageManager::BuyNo() {
     Show(buyConfirmationParent, false);
     pendingCarNumber = -1;
     pendingMapNumber = -1;
+    pendingCustomization = false; // customisation
     SetActiveAllButtons(true);
 }
 

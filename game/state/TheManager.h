@@ -167,6 +167,8 @@ public:
     // The shared materials and the saved look written into them (game/state/TheManager_Materials.cpp).
     static void GetMaterials();
     static void SetPartColors();
+    static void
+    SetPaintedPartColors(const std::string& carID); // paint editors: hood, roof, spoiler, caliper, tint
     // Brake light and flares (TheManager_Lights.cpp).
     static void SetBrakeMaterial(float emission);
     static void SetActiveLensFlares(bool active);

@@ -58,6 +58,30 @@ void TheManager::SetPartColors() {
     if (caliperMat) caliperMat->SetFloat("_Metallic", keys::CurrentCaliperMetallic(id).Get());
     if (carLedMat && keys::CarLedEnabled(id).Get() == 1)
         carLedMat->color = keys::CurrentCarLedColor(id).Get();
+    SetPaintedPartColors(id); // the paint editors' parts and the window tint
+}
+
+// The parts the paint and metal editors save beside the body and the rims, and the window tint: each
+// from its saved keys when it has them, so the ride shows what the garage charged for.
+void TheManager::SetPaintedPartColors(const std::string& id) {
+    auto paint = [&](const std::shared_ptr<Material>& m, const SavedKey<Color>& colour,
+                     const SavedKey<float>& softness, const SavedKey<float>& metallic) {
+        if (!m) return;
+        if (colour.Exists()) m->color = colour.Get();
+        if (softness.Exists()) m->SetFloat("_Glossiness", softness.Get() * softnessMultiplier);
+        if (metallic.Exists()) m->SetFloat("_Metallic", metallic.Get());
+    };
+    paint(hoodMat, keys::CurrentHoodColor(id), keys::CurrentHoodSoftness(id), keys::CurrentHoodMetallic(id));
+    paint(roofMat, keys::CurrentRoofColor(id), keys::CurrentRoofSoftness(id), keys::CurrentRoofMetallic(id));
+    paint(spoilerMat, keys::CurrentSpoilerColor(id), keys::CurrentSpoilerSoftness(id),
+          keys::CurrentSpoilerMetallic(id));
+    paint(caliperMat, keys::CurrentCaliperColor(id), keys::CurrentCaliperSoftness(id),
+          keys::CurrentCaliperMetallic(id));
+    const auto window = keys::CurrentWindowColor(id);
+    if (window.Exists()) {
+        if (windowMat) windowMat->color = window.Get();
+        if (sideBackWindowMat) sideBackWindowMat->color = window.Get();
+    }
 }
 
 } // namespace game
