@@ -49,7 +49,8 @@ def catalogue(row):
         "stockRimSoftness": 0.7,
         "stockWindowColor": [0.1, 0.1, 0.12, 0.6],
         "stockCamber": 0,
-        "stockSuspensionHeight": 0,
+        # The ride height is the suspension travel: the factory one is the style's.
+        "stockSuspensionHeight": STYLES[row[12]]["travel"],
         "stockLevelPointMultiplier": 1 + 0.1 * (level - 1),
         "stockCarViewDistance": 3.6,
         "stockCaliperColor": [0.8, 0.1, 0.1, 1],

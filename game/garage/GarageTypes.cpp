@@ -20,6 +20,7 @@
 #include "game/garage/CarShopArrowsButton.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/garage/MapTypes.h"
+#include "game/garage/PartTypes.h"
 #include "game/garage/SceneLoaderManager.h"
 #include "game/state/StockCarProperties.h"
 #include "game/vehicle/CarKeeper.h"
@@ -287,6 +288,7 @@ void MainGarageManager::Describe(TypeInfo<MainGarageManager>& t) {
     t.Method("UpgradePerformanceVisual", &M::UpgradePerformanceVisual);
     t.Method("DisableUpgradeVisual", &M::DisableUpgradeVisual);
     DescribeMaps(t);
+    DescribeParts(t); // wheels, vinyls, stance and body parts
 }
 
 void CameraRotateAroundObject::Describe(TypeInfo<CameraRotateAroundObject>& t) {
@@ -332,6 +334,7 @@ void RegisterGarageTypes(engine::TypeRegistry& registry) {
     registry.Register<CarShopArrowsButton>("CarShopArrowsButton");
     registry.Register<SceneLoaderManager>("SceneLoaderManager");
     RegisterMapTypes(registry);
+    RegisterPartTypes(registry); // wheels, vinyls, stance and body parts
     engine::RequiredResources::Add<engine::Texture>("Vinyls/Plain/000", "MainGarageManager (the stock look)");
     engine::RequiredResources::Add<engine::Prefab>("CarPrefabs/010_Car", "MainGarageManager (the first run)");
 }

@@ -34,8 +34,9 @@ int32_t Balance(bool diamonds) {
 } // namespace
 
 bool MainGarageManager::confirmationOpen() const {
-    return (pendingCarNumber >= 0 || pendingMapNumber >= 0) && buyConfirmationParent &&
-           buyConfirmationParent->activeSelf();
+    return (pendingCarNumber >= 0 || pendingMapNumber >= 0 ||
+            pendingCustomizationPrice >= 0 /* wheels, vinyls and stance */) &&
+           buyConfirmationParent && buyConfirmationParent->activeSelf();
 }
 
 bool MainGarageManager::purchasedPanelOpen() const {
@@ -61,6 +62,7 @@ void MainGarageManager::NotEnoughCash() {
                                                   : (scp && scp->diamondPrice);
     pendingCarNumber = -1;
     pendingMapNumber = -1;
+    pendingCustomizationPrice = -1; // wheels, vinyls and stance
     SetActiveAllButtons(true);
     if (!OpenMarketPanel()) MainWarning(diamonds ? "NOT ENOUGH DIAMONDS" : "NOT ENOUGH CASH");
 }
@@ -95,6 +97,9 @@ void MainGarageManager::ConfirmYes() {
     // The customisation menus route their confirmations here as they join (ApplyChanges).
     if (currentMenu == "Garage" && wasOpen) BuyCarYes();
     if (currentMenu == "Maps" && wasOpen) UnlockMapYes();
+    // Wheels, vinyls and stance: an install confirmed from the customisation or the parts menu.
+    if ((currentMenu == "Visual" || currentMenu == "Parts") && wasOpen && pendingCustomizationPrice >= 0)
+        ApplyChanges();
     pendingCarNumber = -1;
     pendingMapNumber = -1;
     if (!purchasedPanelOpen()) SetActiveAllButtons(true);
@@ -105,6 +110,7 @@ void MainGarageManager::BuyNo() {
     Show(buyConfirmationParent, false);
     pendingCarNumber = -1;
     pendingMapNumber = -1;
+    pendingCustomizationPrice = -1; // wheels, vinyls and stance
     SetActiveAllButtons(true);
 }
 
