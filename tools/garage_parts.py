@@ -28,8 +28,7 @@ RIM = "CarMaterials/rim"  # the shared rim paint: the rim editors colour every r
 CHROME = "Materials/Bike/Chrome"
 TYRE = "Materials/Bike/Tyre"
 WHEEL_R = 0.32  # the motorcycles' wheel radius (bike_model.py): every tyre keeps it
-HOOP_SCALE = [0.47, 0.2, 0.47]  # the factory rim's hoop: outer radius 0.235 of the built-in torus
-HOOP_R = 0.235
+HOOP_R, HOOP_INNER, HOOP_HALF_WIDTH = 0.235, 0.19, 0.034  # the rim's hoop, a band round the spokes
 
 # Tyre size id -> rim scale (the game's rim size table).
 RIM_SIZES = {"010": 1.21, "020": 1.17, "030": 1.09, "040": 1.0, "050": 0.9, "060": 0.8, "070": 0.75}
@@ -46,7 +45,7 @@ def part(name, prim, mat, pos, scale, rot=None):
 
 
 def hoop():
-    return part("Hoop", "torus", RIM, [0, 0, 0], HOOP_SCALE, [0, 0, 90])
+    return part("Hoop", "Meshes/Wheels/RimHoop", RIM, [0, 0, 0], [1, 1, 1])
 
 
 def bars(count, w, d, length=0.42, mat=RIM, offset=0.0, name="Bar"):
@@ -125,8 +124,9 @@ TYRE_HALF_WIDTH = 0.064
 AROUND, ACROSS = 48, 14
 
 
-def tyre_mesh(path, inner, outer, half_width):
-    """A tyre round the X axis: an elliptic tube from `inner` to `outer`, `half_width` each side."""
+def tyre_mesh(path, inner, outer, half_width, what="A tyre"):
+    """A ring round the X axis (a tyre, a rim's hoop): an elliptic tube from `inner` to `outer`,
+    `half_width` each side."""
     major = (inner + outer) / 2
     h = (outer - inner) / 2
     verts, normals = [], []
@@ -142,7 +142,7 @@ def tyre_mesh(path, inner, outer, half_width):
             nx, nr = axial / half_width, radial / h
             length = math.hypot(nx, nr)
             normals.append((nx / length, nr / length * cy, nr / length * cz))
-    lines = ["# A tyre of the garage's wheel editor, written by tools/garage_parts.py"]
+    lines = ["# %s of the garage's wheel editor, written by tools/garage_parts.py" % what]
     lines += ["v %.5f %.5f %.5f" % v for v in verts]
     lines += ["vn %.4f %.4f %.4f" % n for n in normals]
 
@@ -182,6 +182,7 @@ def tyre_template(size_id):
 
 
 def write_wheels():
+    tyre_mesh(CONTENT / "Meshes" / "Wheels" / "RimHoop.obj", HOOP_INNER, HOOP_R, HOOP_HALF_WIDTH, "A rim's hoop")
     for pid, name, price, build in RIMS:
         write_json(CONTENT / "Wheels" / "Rims" / (pid + ".json"), rim_template(pid, name, price, build), TOOL,
                    "the rim " + name.lower())
@@ -290,7 +291,8 @@ def selector_strip():
         selector_arrow("DownArrow", -148, False),
         text("Hint", "\u2191 \u2193", 14, 100, 18, (0, -190), align="Center", color=MUTED),
     ])
-    name = text("PartName", "", 20, 300, 26, (-170, 10), align="Right", spacingX=2)
+    name = node("NamePill", [-290, 10], [sprite(250, 44, CARD, 1, radius=22)], [
+        text("PartName", "", 20, 230, 26, align="Center", spacingX=2)])
     return corner("SelectorCorner", 1, 0.5, [strip, name], active=False)
 
 
@@ -345,8 +347,8 @@ def install_group():
     install = button("InstallButton", [-140, 60], 230, 56, "INSTALL", [call("ConfirmationAskCustomization")],
                      color=GREEN, text_color=DARK_TEXT, size=22)
     install["active"] = False
-    install["children"].append(text("Hint", "ENTER TO INSTALL  \u00b7  ESC BACK", 12, 300, 16, (0, -40),
-                                    align="Center", color=MUTED, spacingX=1))
+    install["children"].append(node("Hint", [0, -44], [sprite(230, 24, CARD, 1, radius=12)], [
+        text("Text", "ENTER INSTALLS  \u00b7  ESC BACK", 11, 220, 16, align="Center", color=MUTED, spacingX=1)]))
 
     def badge(name, caption):
         return node(name, [-140, 60], [sprite(230, 56, [0.16, 0.17, 0.21, 0.95], 2, radius=12)], [
@@ -380,7 +382,7 @@ def fields():
         "partSelectorDots": strip + "/Window/PartSelectorDots",
         "selectorUpArrow": strip + "/UpArrow:Button",
         "selectorDownArrow": strip + "/DownArrow:Button",
-        "partNameLabel": S + "/PartName:Label",
+        "partNameLabel": S + "/NamePill/PartName:Label",
         "rimSizeSetterParent": R,
         "rimSizeBar": R + "/RimSize/Bar:ProgressBar",
         "largerRimButton": R + "/RimSize/Larger:Button",

@@ -146,7 +146,8 @@ void MainGarageManager::OpenTuningStance() {
     currentTuningType = "Parts";
     currentCustomizationMenu = "TuningStance";
     if (StockCarProperties* record = RecordOf(currentCarNumber)) scp = record;
-    TweenCamera(-140, -4.5f, 0.2f, 0, 5);
+    // From the side, where a motorcycle's ride height shows.
+    TweenCamera(-180, -4.5f, 0.2f, 0, 5);
     HideMenuButtons();
     if (TheManager::vehicleController) TheManager::vehicleController->steerInput = 0;
     TheManager::stockFrontPositionX = scp->stockFrontPositionX;

@@ -57,7 +57,7 @@ void MainGarageManager::OpenRims() {
     currentCustomizationMenu = "Rims";
     Show(selectorDotsParent, true);
     Show(rimSizeSetterParent, true);
-    TweenCamera(-130, -4.5f, 0.2f, 0, 5);
+    TweenCamera(-180, -4.5f, 0.2f, 0, 5); // from the side, where a motorcycle's rims show
     HideMenuButtons();
 
     // The fitted saved wheels make way for the editor's own; the back walk fits the saved ones again.

@@ -69,7 +69,10 @@ TEST_F(PartsSave, PaidChangesFromThePartsMenuSurviveARestart) {
     gm()->OpenTuningStance();
     gm()->tuningStanceSetter->heightSlider->SetValue(0.5f);
     Frames(2);
-    Install();
+    // This time through the panel's own yes, which confirms straight away.
+    ASSERT_EQ(Click(gm()->installButton), "");
+    gm()->BuyCustomizationYes();
+    Frames(2);
     EXPECT_FLOAT_EQ(keys::CurrentSuspensionHeightValue("010").Get(), 0.12f);
     const int spent = rimPrice + 700 + 1200;
     EXPECT_EQ(keys::Cash.Get(), 1000000 - spent);
