@@ -154,6 +154,8 @@ TEST_F(PartsFixture, ASavedRimOrVinylThatMatchesNoEntryStartsAtTheFirst) {
     gm()->BackButton();
     gm()->OpenRims(); // a previous editor's position is not where an unknown rim starts
     EXPECT_EQ(gm()->currentArrayNumber, 0);
+    ClickDown();
+    ClickDown();
     gm()->BackButton();
     gm()->OpenVinyls();
     EXPECT_EQ(gm()->currentArrayNumber, 0);
