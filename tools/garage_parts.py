@@ -15,7 +15,9 @@ stance editors.
 Run it alone to write the wheels and the vinyls; make_garage.py runs it too."""
 import math
 import pathlib
+import struct
 import sys
+import wave
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_vinyls  # noqa: E402  (the vinyl patterns)
@@ -191,6 +193,35 @@ def write_wheels():
                   TYRE_HALF_WIDTH)
         write_json(CONTENT / "Wheels" / "Tires" / "Standard" / (size_id + ".json"), tyre_template(size_id), TOOL,
                    "the tyre for rim size " + size_id)
+
+
+# --- Sounds ---------------------------------------------------------------------------------------
+
+RATE = 22050
+
+
+def write_wav(path, samples):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        peak = max(abs(s) for s in samples) or 1
+        w.writeframes(b"".join(struct.pack("<h", int(s / peak * 0.7 * 32767)) for s in samples))
+    print("wrote", path.relative_to(CONTENT.parent))
+
+
+def click(freq, seconds, decay, ring=0.0):
+    """A short tick: a tone that dies away fast, with a little of its fifth for a metallic ring."""
+    n = int(RATE * seconds)
+    return [math.exp(-i / RATE * decay) * (math.sin(2 * math.pi * freq * i / RATE) +
+                                          ring * math.sin(2 * math.pi * freq * 1.5 * i / RATE)) for i in range(n)]
+
+
+def write_sounds():
+    # A wheel's step clinks like metal; a vinyl's is a softer tick.
+    write_wav(CONTENT / "Sounds" / "Garage" / "PartSelector.wav", click(1320, 0.12, 45, ring=0.5))
+    write_wav(CONTENT / "Sounds" / "Garage" / "VinylSelector.wav", click(880, 0.06, 80))
 
 
 def write_vinyls():
@@ -397,6 +428,8 @@ def fields():
         "customizationCostLabel": I + "/Cost/CostLabel:Label",
         "paintedSprite": I + "/Painted",
         "installedSprite": I + "/Installed",
+        "bodyPartsSelectorClip": "Sounds/Garage/PartSelector",
+        "visualSelectorClip": "Sounds/Garage/VinylSelector",
     }
 
 
@@ -441,6 +474,7 @@ def add_panels(ui_root, manager):
 def main():
     write_wheels()
     write_vinyls()
+    write_sounds()
 
 
 if __name__ == "__main__":

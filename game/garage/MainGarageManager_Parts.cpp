@@ -235,6 +235,13 @@ void MainGarageManager::InstantiateHoods() {
 bool MainGarageManager::HandlePartKeys() {
     if (!partsEditorOpen()) return false;
     const float wheel = Input::mouseScrollDelta().y;
+    if (currentCustomizationMenu == "TuningStance") {
+        // Up and Down (and the wheel) raise and lower the ride height a twentieth of the slider a step.
+        Slider* height = tuningStanceSetter ? tuningStanceSetter->heightSlider.get() : nullptr;
+        const int steps = (Input::GetKeyDown(Key::Up) || wheel > 0 ? 1 : 0) -
+                          (Input::GetKeyDown(Key::Down) || wheel < 0 ? 1 : 0);
+        if (height && steps != 0) height->SetValue(height->value() + 0.05f * static_cast<float>(steps));
+    }
     if (Input::GetKeyDown(Key::Down) || wheel < 0) ClickIfReachable(selectorDownArrow.get());
     if (Input::GetKeyDown(Key::Up) || wheel > 0) ClickIfReachable(selectorUpArrow.get());
     if (currentCustomizationMenu == "Rims") {

@@ -228,6 +228,17 @@ TEST_F(PartsFixture, TheDesktopKeysStepSizeInstallAndWalkBack) {
     Key(Key::Escape);
     EXPECT_EQ(gm()->currentMenu, "Parts");
     EXPECT_EQ(gm()->currentCustomizationMenu, "Main");
+    // In the stance editor Up and Down move the ride height.
+    Frames(40);
+    ASSERT_EQ(Click(gm()->allPartButtons[2]), ""); // STANCE
+    const float start = gm()->tuningStanceSetter->heightSlider->value();
+    Key(Key::Down);
+    Key(Key::Down);
+    EXPECT_NEAR(gm()->tuningStanceSetter->heightSlider->value(), start - 0.1f, 1e-5f);
+    EXPECT_EQ(gm()->heightPercentage->text,
+              "% " + std::to_string(engine::RoundHalfEven((start - 0.1f) * 100)));
+    Key(Key::Escape);
+    EXPECT_EQ(gm()->currentCustomizationMenu, "Main");
     Key(Key::Escape);
     EXPECT_EQ(gm()->currentMenu, "Garage");
     EXPECT_EQ(keys::Cash.Get(), 1000000);
