@@ -123,10 +123,11 @@ def rim_template(pid, name, price, build):
 # --- Tyres ----------------------------------------------------------------------------------------
 
 TYRE_HALF_WIDTH = 0.064
-AROUND, ACROSS = 48, 14
+# Segments round the wheel and across the tube: no more than the factory wheel's built-in torus has.
+AROUND, TYRE_ACROSS, HOOP_ACROSS = 32, 12, 8
 
 
-def tyre_mesh(path, inner, outer, half_width, what="A tyre"):
+def tyre_mesh(path, inner, outer, half_width, what="A tyre", across=TYRE_ACROSS):
     """A ring round the X axis (a tyre, a rim's hoop): an elliptic tube from `inner` to `outer`,
     `half_width` each side."""
     major = (inner + outer) / 2
@@ -135,8 +136,8 @@ def tyre_mesh(path, inner, outer, half_width, what="A tyre"):
     for i in range(AROUND + 1):
         t = 2 * math.pi * i / AROUND
         cy, cz = math.cos(t), math.sin(t)
-        for j in range(ACROSS + 1):
-            p = 2 * math.pi * j / ACROSS
+        for j in range(across + 1):
+            p = 2 * math.pi * j / across
             radial, axial = math.cos(p), math.sin(p)
             r = major + h * radial
             verts.append((half_width * axial, r * cy, r * cz))
@@ -149,7 +150,7 @@ def tyre_mesh(path, inner, outer, half_width, what="A tyre"):
     lines += ["vn %.4f %.4f %.4f" % n for n in normals]
 
     def idx(i, j):
-        return i * (ACROSS + 1) + j + 1
+        return i * (across + 1) + j + 1
 
     def face(a, b, c):
         # The engine's front faces have cross(b - a, c - a) along their normal.
@@ -162,7 +163,7 @@ def tyre_mesh(path, inner, outer, half_width, what="A tyre"):
         return "f %d//%d %d//%d %d//%d" % (a, a, b, b, c, c)
 
     for i in range(AROUND):
-        for j in range(ACROSS):
+        for j in range(across):
             a, b, c, d = idx(i, j), idx(i + 1, j), idx(i, j + 1), idx(i + 1, j + 1)
             lines += [face(a, b, d), face(a, d, c)]
     path.parent.mkdir(parents=True, exist_ok=True)
@@ -184,7 +185,8 @@ def tyre_template(size_id):
 
 
 def write_wheels():
-    tyre_mesh(CONTENT / "Meshes" / "Wheels" / "RimHoop.obj", HOOP_INNER, HOOP_R, HOOP_HALF_WIDTH, "A rim's hoop")
+    tyre_mesh(CONTENT / "Meshes" / "Wheels" / "RimHoop.obj", HOOP_INNER, HOOP_R, HOOP_HALF_WIDTH, "A rim's hoop",
+              HOOP_ACROSS)
     for pid, name, price, build in RIMS:
         write_json(CONTENT / "Wheels" / "Rims" / (pid + ".json"), rim_template(pid, name, price, build), TOOL,
                    "the rim " + name.lower())
