@@ -36,17 +36,22 @@ STYLES = {
 }
 
 
+def factory_rim_parts():
+    """The factory rim: a hoop round the axle (along X) and five bars through the hub (ten spokes)."""
+    return [part("Hoop", "torus", RIM, [0, 0, 0], [0.47, 0.2, 0.47], [0, 0, 90])] + [
+        part("Spoke%d" % i, "box", RIM, [0, 0, 0], [0.025, 0.42, 0.045], [i * 36, 0, 0]) for i in range(5)]
+
+
 def wheel(name, front):
     """A visual wheel, centred on its axle, axis along X; the controller spins and steers it."""
-    spokes = [part("Spoke%d" % i, "box", RIM, [0, 0, 0], [0.025, 0.42, 0.045], [i * 36, 0, 0])
-              for i in range(5)]
     children = [
         part("Tyre", "torus", M["Tyre"], [0, 0, 0], [0.64, 0.42, 0.64], [0, 0, 90]),
-        part("Rim", "torus", RIM, [0, 0, 0], [0.47, 0.2, 0.47], [0, 0, 90]),
+        # The hoop and its spokes in one group, so the garage's rims replace both.
+        node("Rim", children=factory_rim_parts()),
         part("Hub", "cylinder", M["Chrome"], [0, 0, 0], [0.1, 0.085, 0.1], [0, 0, 90]),
         part("Disc", "cylinder", M["Chrome"], [0.075, 0, 0], [0.3 if front else 0.24, 0.004, 0.3 if front else 0.24],
              [0, 0, 90]),
-    ] + spokes
+    ]
     return node(name, [0, AXLE_Y, FRONT_Z if front else REAR_Z], children=children)
 
 

@@ -13,7 +13,6 @@ MG = G + ":MainGarageManager"
 V = "/UI Root/Visual"
 EDITOR = V + "/EditorCorner/Editor"
 PICKER = EDITOR + "/ColorSetter"
-INSTALL = V + "/InstallCorner"
 ROWS = V + "/RowsCorner"
 
 INK = [0.95, 0.96, 0.98, 1]
@@ -167,22 +166,6 @@ def editor():
     ])])
 
 
-def install_group():
-    cost = node("Cost", [-118, 118], [sprite(196, 40, [0.16, 0.17, 0.21, 0.92], 1, radius=20)], [
-        text("Caption", "COST", 13, 60, 18, (-62, 0), color=MUTED, spacingX=2),
-        text("Icon", "$", 18, 20, 24, (-14, 0), align="Center", color=CASH),
-        text("CostLabel", "0", 20, 100, 26, (38, 0), align="Right")], active=False)
-    install = button("InstallButton", [-118, 62], 196, 54, "PAINT", [call("ConfirmationAskCustomization")],
-                     color=GREEN, text_color=[0.03, 0.1, 0.05, 1], size=22, active=False)
-    install["children"].append(text("Hint", "ENTER", 11, 196, 14, (0, -40), align="Center", color=MUTED,
-                                    spacingX=3))
-    applied = node("PaintedSprite", [-118, 62], [sprite(196, 40, [0.22, 0.72, 0.38, 0.18], 1, radius=20)], [
-        text("Text", "\u2713 APPLIED", 16, 180, 22, align="Center", color=GREEN, spacingX=2)], active=False)
-    installed = node("InstalledSprite", [-118, 62], [sprite(196, 40, [0.22, 0.72, 0.38, 0.18], 1, radius=20)], [
-        text("Text", "\u2713 INSTALLED", 16, 180, 22, align="Center", color=GREEN, spacingX=2)], active=False)
-    return corner("InstallCorner", 1, 0, [cost, install, applied, installed])
-
-
 def row(name, buttons, y, active=True):
     w, gap = 140, 10
     x0 = -(len(buttons) - 1) * (w + gap) / 2
@@ -205,7 +188,7 @@ def visual_panel():
     return node("Visual", None, [{"type": "Panel", "depth": 10, "width": 1280, "height": 720},
                                  {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.35, "easing": "easeOutQuad",
                                   "enabled": False}],
-                [rows(), editor(), install_group()], active=False)
+                [rows(), editor()], active=False)  # the install group is the parts editors' (shared)
 
 
 def manager_fields(f):
@@ -229,12 +212,6 @@ def manager_fields(f):
         "metalSelectorParent": EDITOR + "/MetalSelector",
         "metallicButtons": [EDITOR + "/MetalSelector/" + n.title().replace(" ", "") + ":MetallicButton"
                             for n, _, _, _ in FINISHES],
-        "installButton": INSTALL + "/InstallButton",
-        "installTextLabel": INSTALL + "/InstallButton/Text:Label",
-        "customizationCostParent": INSTALL + "/Cost",
-        "customizationCostLabel": INSTALL + "/Cost/CostLabel:Label",
-        "paintedSprite": INSTALL + "/PaintedSprite",
-        "installedSprite": INSTALL + "/InstalledSprite",
         "confirmYesButton": "/UI Root/BuyConfirmation/Pivot/YesButton:Button",
         "paintedPartMaterials": [m for _, _, _, m in PARTS],
         "windowTintButton": ROWS + "/Rows/VisualButtonsPivot/Tint:Button",

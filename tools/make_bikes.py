@@ -37,7 +37,7 @@ def catalogue(row):
         "includedVehicle": cid == "010",
         "stockColor": colour,
         "stockBodySoftness": 0.97,
-        "stockRimColor": [0.2, 0.2, 0.22, 1],
+        "stockRimColor": [0.56, 0.57, 0.6, 1],  # brushed alloy: the rims read against the tyres
         "stockTireSizeID": "040",
         "stockRimID": "010",
         "crossBike": cross,
@@ -49,7 +49,8 @@ def catalogue(row):
         "stockRimSoftness": 0.7,
         "stockWindowColor": [0.1, 0.1, 0.12, 0.6],
         "stockCamber": 0,
-        "stockSuspensionHeight": 0,
+        # The ride height is the suspension travel: the factory one is the style's.
+        "stockSuspensionHeight": STYLES[row[12]]["travel"],
         "stockLevelPointMultiplier": 1 + 0.1 * (level - 1),
         "stockCarViewDistance": 3.6,
         "stockCaliperColor": [0.8, 0.1, 0.1, 1],
@@ -233,7 +234,7 @@ SHARED = {
     "CarMaterials/caliper": material(color=(0.8, 0.1, 0.1, 1), Glossiness=0.7, Metallic=0.3),
     "CarMaterials/carpaint_windows": material("Transparent", (0.2, 0.24, 0.3, 0.45), Glossiness=0.95),
     "CarMaterials/carpaint_windows_sideback": material(color=(0.05, 0.05, 0.06, 1), Glossiness=0.9),
-    "CarMaterials/rim": material(color=(0.2, 0.2, 0.22, 1), Glossiness=0.7, Metallic=0.6),
+    "CarMaterials/rim": material(color=(0.56, 0.57, 0.6, 1), Glossiness=0.7, Metallic=0.6),
     "CarMaterials/carled": {"asset": "Material", "shader": "Projector/Additive", "color": [0.1, 0.75, 1, 1],
                             "_Intensity": 1.6},
     M["Frame"]: material(color=(0.09, 0.09, 0.1, 1), Glossiness=0.55, Metallic=0.5),

@@ -11,6 +11,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from make_bikes import BIKES  # noqa: E402  (the catalogue: ids and names in showroom order)
 import garage_room  # noqa: E402  (the room's shell: mesh and painted light)
 import garage_paint  # noqa: E402  (paint, metal, underglow and tint editors)
+import garage_parts  # noqa: E402  (wheels, vinyls, stance and body parts)
 import ui_builders as ui  # noqa: E402
 import garage_settings  # noqa: E402  (the settings page and the player prompts)
 from ui_builders import node, sprite  # noqa: E402
@@ -752,7 +753,7 @@ def scene():
          "components": [{"type": "Light", "lightType": "Directional", "intensity": 0.35, "shadows": "None"}]},
         *showroom(),
         camera_rig(),
-        interface(),
+        garage_parts.with_parts(interface()),  # wheels, vinyls, stance and body parts
     ]}
 
 
@@ -768,6 +769,7 @@ def write(path, data, what):
 
 def main():
     garage_room.write_room()
+    garage_parts.main()  # wheels, vinyls, stance and body parts
     for name, m in MATERIALS.items():
         write(CONTENT / "Materials" / "Garage" / (name + ".json"), m, "a showroom material")
     write(CONTENT / "Scenes" / "MainGarage.json", scene(), "the garage scene")

@@ -21,6 +21,7 @@
 #include "game/garage/MainGarageManager.h"
 #include "game/garage/MapTypes.h"
 #include "game/garage/PaintTypes.h"
+#include "game/garage/PartTypes.h"
 #include "game/garage/SceneLoaderManager.h"
 #include "game/garage/SettingsTypes.h"
 #include "game/state/StockCarProperties.h"
@@ -289,6 +290,7 @@ void MainGarageManager::Describe(TypeInfo<MainGarageManager>& t) {
     DescribeMaps(t);
     DescribeSettings(t); // settings and player prompts
     DescribePaint(t);    // paint, metal, underglow and tint editors
+    DescribeParts(t);    // wheels, vinyls, stance and body parts
 }
 
 void CameraRotateAroundObject::Describe(TypeInfo<CameraRotateAroundObject>& t) {
@@ -336,6 +338,7 @@ void RegisterGarageTypes(engine::TypeRegistry& registry) {
     RegisterMapTypes(registry);
     RegisterSettingsTypes(registry); // settings and player prompts
     RegisterPaintTypes(registry);    // paint, metal, underglow and tint editors
+    RegisterPartTypes(registry);     // wheels, vinyls, stance and body parts
     engine::RequiredResources::Add<engine::Texture>("Vinyls/Plain/000", "MainGarageManager (the stock look)");
     engine::RequiredResources::Add<engine::Prefab>("CarPrefabs/010_Car", "MainGarageManager (the first run)");
 }

@@ -32,6 +32,10 @@ class ScrollView;
 class Slider;
 class Sprite;
 class UITexture;
+class Prefab;      // wheels, vinyls, stance and body parts
+class Slider;      // wheels, vinyls, stance and body parts
+class Texture;     // wheels, vinyls, stance and body parts
+class ProgressBar; // wheels, vinyls, stance and body parts
 } // namespace engine
 
 namespace game {
@@ -45,6 +49,7 @@ class StockCarProperties;
 class MetallicButton;
 class SliderPercentage;
 class TuningColorSetter;
+class TuningStanceSetter; // wheels, vinyls, stance and body parts
 
 // The customisation being edited, read when a change is confirmed.
 enum class CustomizeType : int32_t {
@@ -211,6 +216,30 @@ public:
     // Preview wheels the wheel menu makes; the back walk destroys these and nothing else.
     std::vector<GO> tires, showingRims, tiresFL, tiresFR, tiresRL, tiresRR, showingRimsFL, showingRimsFR,
         showingRimsRL, showingRimsRR;
+
+    // --- Wheels, vinyls, stance and body parts (MainGarageManager_Wheels.cpp, _Vinyls.cpp, _Parts*.cpp).
+    // The selector strip: dot i of the open list at (0, -dotDistance * i); the down arrow steps on.
+    GO selectorDot, partSelectorDots;
+    ButtonRef selectorUpArrow, selectorDownArrow;
+    LabelRef partNameLabel; // the shown entry's name under the strip
+    int32_t currentArrayNumber = 0;
+    int32_t currentArrayNumberToRemember = -1000; // the applied entry, -1000 when none is on show
+    std::vector<GO> currentShowingArray;
+    std::vector<std::shared_ptr<engine::Texture>> currentShowingTextures, camouflageVinyls, plainVinyls,
+        colorfulVinyls;
+    std::vector<std::string> tireIDs;
+    int32_t currentTireSizeArrayNumber = 0;
+    std::string selectedTireSizeID;
+    int32_t currentRimSizeLevel = 3;
+    engine::Ref<engine::ProgressBar> rimSizeBar;
+    ButtonRef largerRimButton, smallerRimButton;
+    GO vinylButtonsPivot, partButtonsPivot; // installedSprite is the paint editors' (shared)
+    std::vector<GO> allVinylButtons, allPartButtons;
+    engine::Ref<TuningStanceSetter> tuningStanceSetter;
+    LabelRef camberPercentage, heightPercentage;
+    // The install button's caption and the cost group's label are the paint editors' (shared).
+    std::vector<GO> spoilers, hoods;
+    std::shared_ptr<engine::AudioClip> bodyPartsSelectorClip, visualSelectorClip;
 
     // --- Desktop controls: what Esc closes, in order, when it is on screen (MainGarageManager_Keys.cpp).
     std::vector<ButtonRef> escapeButtons;
@@ -449,6 +478,37 @@ public:
     // A metal finish was chosen at this price.
     void ChooseFinish(int32_t price);
 
+    // --- Wheels, vinyls, stance and body parts (MainGarageManager_Wheels.cpp, _Vinyls.cpp, _Parts*.cpp).
+    void OpenRims();
+    void InstantiateRims();
+    void InstantiateTires();
+    void SetRimSize(std::string tireSizeID);
+    void LargerRimButton();
+    void SmallerRimButton();
+    void UpdateTireSizeButton();
+    void SetRimSizeSlider();
+    void SetActiveRimSizeButtons();
+    static std::string getTireSizeID(int32_t rimSizeLevel);
+    static int32_t getRimSizeLevel(std::string tireSizeID);
+    void SelectorArrow();
+    void DisableSelectorArrow();
+    void UpdateShowingRim();
+    void UpdateShowingTexture();
+    void UpdateShowingPart();
+    void OpenVinyls();
+    void OpenCamouflageVinyls();
+    void OpenPlainVinyls();
+    void OpenColorfulVinyls();
+    void OpenTuningStance();
+    void OpenParts();
+    void InstantiateSpoilers();
+    void InstantiateHoods();
+    // Saves the pending wheel, stance or vinyl change to its keys; false for a kind it does not save.
+    bool SavePartsChange();
+    // The saved wheels and ride height of the vehicle on show, as the back walk and a restart show them.
+    void RestoreSavedWheels();
+    void UpdateStanceLabels(); // the stance sliders' percentage labels
+
     static void Describe(engine::TypeInfo<MainGarageManager>& t);
 
 private:
@@ -505,6 +565,20 @@ private:
     void RestoreLedShadow();
     float ledShadowAlpha_ = -1;
     static void DescribePaint(engine::TypeInfo<MainGarageManager>& t);
+
+    // Wheels, vinyls, stance and body parts.
+    void OpenVinylList(const char* folder, std::vector<std::shared_ptr<engine::Texture>>& list, int32_t base,
+                       CustomizeType kind, bool startWhite);
+    void ShowSelectorDots(int32_t count);
+    void HideMenuButtons();
+    bool BackFromParts();
+    bool HandlePartKeys();
+    void ShowCost(int32_t price);
+    bool partsEditorOpen() const;
+    bool inCustomizationMenu() const; // "Visual" or "Parts"
+    static void DescribeParts(engine::TypeInfo<MainGarageManager>& t);
+    std::vector<std::shared_ptr<engine::Prefab>> rimTemplates_, tireTemplates_;
+    std::string vinylFolder_ = "Camouflage"; // the folder of the open vinyl list
 
     bool zooming_ = false;
     float zoomTarget_ = 0;

@@ -109,6 +109,7 @@ void MainGarageManager::BackButton() {
         return;
     }
     if (currentMenu == "Parts") {
+        if (BackFromParts()) return; // wheels, vinyls and stance: an editor back to the parts menu
         Show(partsParent, false);
         BackToGarage(false);
     }
@@ -155,6 +156,7 @@ void MainGarageManager::BackFromVisual() {
         for (auto* g : {&selectorDotsParent, &colorSetterParent, &installButton, &customizationCostParent})
             Show(*g, false);
         if (sub == "WindowTint") Show(tintSlider, false);
+        if (sub == "Vinyls") SlideLocalY(vinylButtonsPivot, -200, 0.4f); // the vinyl list buttons
         // Every preview is dropped: the saved look comes back, underglow included.
         RestoreSavedLook();
         UpdateCarLeds();

@@ -47,6 +47,8 @@ void MainGarageManager::HandleDesktopKeys() {
     }
     if (!modalOpen() && currentMenu == "Maps") {
         HandleMapKeys();
+    } else if (!modalOpen() && HandlePartKeys()) {
+        // A wheel, vinyl or stance editor took Up, Down, the wheel, Page Up, Page Down and Enter.
     } else if (!modalOpen()) {
         if (Input::GetKeyDown(Key::Left) || Input::GetGamepadButtonDown(GamepadButton::LeftShoulder))
             ClickIfReachable(leftArrowCars.get());

@@ -251,6 +251,7 @@ void MainGarageManager::RestoreSavedLook() {
         if (TheManager::windowMat) TheManager::windowMat->color = window.Get();
         if (TheManager::sideBackWindowMat) TheManager::sideBackWindowMat->color = window.Get();
     }
+    RestoreSavedWheels(); // wheels, vinyls and stance: the saved rim, tyre size and ride height
 }
 
 } // namespace game

@@ -35,7 +35,10 @@ bool ClickIfReachable(GameObject* g) {
 // parts menu sells wheels and stance whatever its own sub-menus are called.
 bool KindBelongsTo(CustomizeType kind, const std::string& menu, const std::string& sub) {
     using K = CustomizeType;
-    if (menu == "Parts") return kind == K::RIMS || kind == K::TUNING_STANCE;
+    // The parts menu offers the wheels, the stance and the vinyls; the editor open decides below.
+    if (menu == "Parts" && kind != K::RIMS && kind != K::TUNING_STANCE && kind != K::PLAIN_VINYLS &&
+        kind != K::COLORFUL_VINYLS && kind != K::CAMOUFLAGE_VINYLS)
+        return false;
     switch (kind) {
     case K::FULL_BODY_PAINT:
     case K::RIMS_PAINT:

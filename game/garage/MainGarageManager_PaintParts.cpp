@@ -1,12 +1,11 @@
-// The wheel, stance and vinyl kinds of a confirmed customisation, saved by their editors' code.
+// A confirmed customisation of a wheel, stance or vinyl kind is saved by the parts editors' code.
 #include "game/garage/MainGarageManager.h"
 
 namespace game {
 
-// filled by the parts work: until then such a change is neither saved nor charged.
 bool MainGarageManager::SavePartsChange(CustomizeType kind) {
-    (void)kind;
-    return false;
+    currentCustomizationName = kind; // the kind the confirmation showed
+    return SavePartsChange();
 }
 
 } // namespace game

@@ -20,6 +20,7 @@
 #include "game/vehicle/LensFlaresArray.h"
 #include "game/vehicle/PartKeeper.h"
 #include "game/vehicle/VehicleController.h"
+#include "game/vehicle/WheelMount.h" // the saved wheels and ride height
 #include "kits/vehicle/VehicleCamera.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void TheManager::CreateCarForGamePlay(Transform* start) {
     if (!carObject) return; // logged: the stored vehicle has no template
     InstantiateBodyParts(false);
     SetCarPerformance();
+    MountSavedWheels(*carObject, 1.0f); // the saved rim, tyre size and ride height on the road
     if (start) {
         carObject->transform()->SetRotation(start->rotation());
         if (vehicleCamera) vehicleCamera->transform()->SetRotation(start->rotation());
