@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from content_writer import CONTENT, write_json  # noqa: E402
 import ui_builders as ui  # noqa: E402
+import ride_score  # noqa: E402  (the free-ride scoring's panels)
 from ui_builders import node  # noqa: E402
 
 TOOL = "make_ride_session.py"
@@ -300,6 +301,7 @@ def session():
             "children": [interface()]}
     for child in root["children"]:
         resolve_own_paths(child, child["name"])
+    ride_score.extend(root)  # the free-ride scoring's panels and rewards
     return root
 
 

@@ -123,8 +123,10 @@ def city_template(rng):
               for i in range(5)]
     props.append(gameplay.speed_pad("SpeedBoostAvenue", (0, 0, 100), 0))
     props.append(interactive("CashBonusArea", (px, 3, pz), (70, 6, 70), "CashBonusAreaEnter", "CashBonusAreaExit"))
-    props.append(gameplay.pickup("DoubleScorePickup", None, (px, 0, pz - 20), "DoubleScore"))
-    props.append(gameplay.pickup("RepairPickup", None, (-180, 0.12, -40), "Repair"))
+    props.append(gameplay.pickup("DoubleScorePickup", None, (px, 0, pz - 20), "DoubleScore",
+                                 gameplay.record("ScorePickup", operation="DoubleScoreTrigger")))
+    props.append(gameplay.pickup("RepairPickup", None, (-180, 0.12, -40), "Repair",
+                                 gameplay.record("ScorePickup", operation="RepairCarTrigger")))
     props.append(gameplay.pickup("CollectibleMap0", "item", (c.shop_fronts["CarShop"][0] + 8, 0, c.shop_fronts["CarShop"][1]), "Item",
                                  gameplay.record("ItemProperties", itemType="CollectibleMap", itemID="0")))
     kids.append(obj("Props", children=props))

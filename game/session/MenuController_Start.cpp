@@ -25,6 +25,7 @@ void MenuController::Awake() {
 }
 
 void MenuController::OnDestroy() {
+    SettleCashBonus(); // free-ride scoring: a bonus still owed is paid before the scene goes
     if (Instance.get() == this) Instance = nullptr;
 }
 

@@ -183,6 +183,7 @@ void MenuController::Describe(TypeInfo<MenuController>& t) {
     t.Method("OpenMessage", &M::OpenMessage);
     t.Method("DisableMessage", &M::DisableMessage);
     t.Method("RestartZone", &M::RestartZone);
+    DescribeMenuControllerScoring(t); // free-ride scoring and the ride's ad rewards
 }
 
 void GamePlayManager::Describe(TypeInfo<GamePlayManager>& t) {
@@ -290,6 +291,7 @@ void RegisterSessionTypes(engine::TypeRegistry& registry) {
     registry.Register<ArrowsControlButton>("ArrowsControlButton");
     registry.Register<SteeringWheel>("SteeringWheel");
     registry.Register<AccelerometerInputSetter>("AccelerometerInputSetter");
+    RegisterScoringTypes(registry); // free-ride scoring's collectible records
     engine::RequiredResources::Add<engine::Prefab>("Misc/TrafficSpawner", "GamePlayManager (traffic mode)");
     engine::RequiredResources::Add<engine::Prefab>("Misc/OffroadParent",
                                                    "MenuController (the off-road area)");

@@ -12,6 +12,9 @@ session's challenge templates; the world gives each challenge its spot."""
 from .common import TRIGGER_LAYER, box_collider, obj, renderer, trigger
 
 SESSION_RECORDS = False  # set once the riding session registers its trigger records
+# Records the riding session registers already (the free-ride scoring's collectibles and map pickups):
+# written whatever SESSION_RECORDS says.
+REGISTERED_RECORDS = {"ItemProperties", "DiamondProperties", "ScorePickup"}
 
 # The challenges of the catalogue: kind and count.
 CATALOGUE = [("TimeTrial", 7), ("Parkour", 5), ("SpeedCamera", 10), ("DriftExtreme", 4), ("JumpX", 7),
@@ -20,7 +23,7 @@ CATALOGUE = [("TimeTrial", 7), ("Parkour", 5), ("SpeedCamera", 10), ("DriftExtre
 
 def record(kind, **fields):
     """A session record for a trigger, written only once the game has the type."""
-    if not SESSION_RECORDS:
+    if not SESSION_RECORDS and kind not in REGISTERED_RECORDS:
         return []
     doc = {"type": kind}
     doc.update(fields)
