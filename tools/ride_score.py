@@ -111,27 +111,29 @@ def cash_icon(name, pos, size, depth=3):
 # --- The score popup, the best jump and the cash bonus, upper middle of the screen -----------------
 
 def score_centre():
-    popup = node("ScorePopup", None, [widget(460, 132, 10), grow(0.6, 1, 0.3)], [
+    popup = node("ScorePopup", None, [widget(420, 116, 10), grow(0.6, 1, 0.3)], [
         node("Pivot", None, [widget()], [
-            node("Card", None, [sprite(460, 132, CARD, 10, radius=26)]),
-            text("Type", "JUMP", 40, 440, 50, (0, 30), outline=True, depth=12),
-            text("Score", "0 m", 56, 440, 64, (0, -26), outline=True, depth=12),
-            text("DriftMultiplier", "x2", 30, 80, 40, (196, 44), color=GOLD, outline=True, depth=13, active=False),
+            node("Card", None, [sprite(420, 116, CARD, 10, radius=24)]),
+            text("Type", "JUMP", 36, 400, 46, (0, 26), outline=True, depth=12),
+            text("Score", "0 m", 50, 400, 58, (0, -22), outline=True, depth=12),
+            text("DriftMultiplier", "x2", 28, 70, 36, (178, 40), color=GOLD, outline=True, depth=13, active=False),
         ]),
-        node("JumpXBanner", (0, 96), [sprite(220, 40, ACCENT, 11, radius=12)],
-             [text("Label", "JUMP-X", 26, 200, 34, color=[0.08, 0.06, 0.03, 1], depth=13)], active=False),
+        node("JumpXBanner", (0, 86), [sprite(200, 38, ACCENT, 11, radius=12)],
+             [text("Label", "JUMP-X", 24, 180, 32, color=[0.08, 0.06, 0.03, 1], depth=13)], active=False),
     ], active=False)
-    best = node("BestJump", (0, -98), [sprite(320, 42, CARD, 9, radius=14), fade(1, 0, 0.6, delay=2.2)],
-                [text("Label", "BEST JUMP: 0 m", 24, 300, 34, color=ACCENT, depth=11)], active=False)
-    bonus = node("CashBonus", (0, -152), [widget(0, 0, 9)], [
-        node("Pivot", None, [widget(260, 56, 9), move((0, 0), (0, 80), 0.9, easing="easeInQuad"),
+    # Right above the popup: the record is news about the jump just made.
+    best = node("BestJump", (0, 86), [sprite(320, 38, [0.22, 0.13, 0.02, 0.88], 9, radius=14),
+                                     fade(1, 0, 0.6, delay=2.2)],
+                [text("Label", "BEST JUMP: 0 m", 22, 300, 30, color=GOLD, depth=11)], active=False)
+    bonus = node("CashBonus", (0, -94), [widget(0, 0, 9)], [
+        node("Pivot", None, [widget(220, 54, 9), move((0, 0), (0, 70), 0.9, easing="easeInQuad"),
                              fade(1, 0, 0.9, easing="easeInQuad")], [
-            node("Card", None, [sprite(260, 56, [0.04, 0.14, 0.06, 0.82], 9, radius=18)]),
-            cash_icon("Icon", (-96, 0), 34, 11),
-            text("Caption", "BONUS", 16, 70, 22, (-40, 12), color=MUTED, depth=11, align="Left"),
-            text("Label", "0", 34, 150, 40, (28, -6), color=CASH, outline=True, depth=12, align="Left"),
+            node("Card", None, [sprite(220, 54, [0.04, 0.14, 0.06, 0.85], 9, radius=18)]),
+            cash_icon("Icon", (-78, 0), 34, 11),
+            text("Caption", "BONUS", 14, 150, 18, (18, 15), color=MUTED, depth=11),
+            text("Label", "0", 30, 150, 34, (18, -7), color=CASH, outline=True, depth=12),
         ])], active=False)
-    return corner("ScoreCentre", 0.5, 0.72, [popup, best, bonus])
+    return corner("ScoreCentre", 0.5, 0.77, [popup, best, bonus])
 
 
 # --- Notes of what was picked up, on the left ----------------------------------------------------

@@ -179,7 +179,8 @@ void MenuController::FinishedJumpScore() {
         bestJump = jumpScore;
         keys::BestJump(TheManager::currentCarID).Set(bestJump);
         if (bestJumpLabel) bestJumpLabel->text = "BEST JUMP: " + Metres(bestJump);
-        if (bestJumpParent) {
+        // A hop off a kerb is kept as the record but not announced: only a jump the popup showed is.
+        if (bestJumpParent && jumpScore > 5) {
             bestJumpParent->SetActive(true);
             TheManager::AlphaTweener(bestJumpParent.get());
         }
