@@ -225,27 +225,38 @@ def free_money_offer():
                                                  active=False)])
 
 
+def dim(depth):
+    """A shade over the screen behind a panel that waits for its button, taking the clicks it covers."""
+    d = sprite(0, 0, [0.01, 0.01, 0.03, 0.6], depth, shape="Rectangle")
+    d.update({"leftAnchor": {"target": "Screen", "relative": 0}, "rightAnchor": {"target": "Screen", "relative": 1},
+              "bottomAnchor": {"target": "Screen", "relative": 0}, "topAnchor": {"target": "Screen", "relative": 1}})
+    return node("Dim", None, [d, {"type": "ClickArea"}])
+
+
+def reward_card(w, h, depth):
+    return [node("Card", None, [sprite(w, h, [0.10, 0.12, 0.16, 1], depth, radius=26)]),
+            node("Stripe", (0, h / 2 - 26), [sprite(w, 52, [0.12, 0.36, 0.16, 1], depth + 1, radius=26)])]
+
+
 def reward_panels():
     """Over everything, the pause screen too: what a finished video gave."""
-    success = node("AdEventSuccess", None, [widget(0, 0, 30), fade(0, 1, 0.3)], [
-        node("Card", None, [sprite(460, 250, [0.06, 0.07, 0.10, 0.95], 30, radius=26)]),
-        text("Title", "YOU GOT", 30, 400, 40, (0, 86), color=MUTED, depth=32),
+    success = node("AdEventSuccess", None, [widget(0, 0, 30), fade(0, 1, 0.3)], [dim(29)] + reward_card(460, 260, 30) + [
+        text("Title", "YOU GOT", 28, 400, 38, (0, 104), color=INK, outline=True, depth=33),
         node("CashView", (0, 20), [widget()], [
             cash_icon("Icon", (-110, 0), 52, 32),
             text("Amount", "2,000", 58, 260, 66, (40, 0), color=CASH, outline=True, depth=33)]),
         node("DiamondView", (0, 20), [widget()], [
             diamond_icon("Icon", (-60, 0), 40, 32),
             text("Amount", "1", 58, 120, 66, (30, 0), color=DIAMOND, outline=True, depth=33)], active=False),
-        button("Ok", (0, -80), 180, 56, "GREAT", "CloseAdEventSuccess", color=ACCENT, size=24, depth=33,
+        button("Ok", (0, -84), 180, 56, "GREAT", "CloseAdEventSuccess", color=ACCENT, size=24, depth=33,
                text_color=[0.08, 0.06, 0.03, 1]),
     ], active=False)
-    reward = node("RewardAdSuccess", None, [widget(0, 0, 30), fade(0, 1, 0.3)], [
-        node("Card", None, [sprite(420, 220, [0.06, 0.07, 0.10, 0.95], 30, radius=26)]),
-        text("Title", "THANKS FOR WATCHING", 26, 400, 36, (0, 70), color=MUTED, depth=32),
-        node("CashView", (0, 14), [widget()], [
+    reward = node("RewardAdSuccess", None, [widget(0, 0, 30), fade(0, 1, 0.3)], [dim(29)] + reward_card(420, 230, 30) + [
+        text("Title", "THANKS FOR WATCHING", 24, 400, 34, (0, 89), color=INK, outline=True, depth=33),
+        node("CashView", (0, 10), [widget()], [
             cash_icon("Icon", (-100, 0), 46, 32),
             text("Amount", "+1,000", 52, 240, 60, (30, 0), color=CASH, outline=True, depth=33)]),
-        button("Ok", (0, -66), 170, 52, "OK", "CloseRewardAdSuccess", color=ACCENT, size=24, depth=33,
+        button("Ok", (0, -72), 170, 52, "OK", "CloseRewardAdSuccess", color=ACCENT, size=24, depth=33,
                text_color=[0.08, 0.06, 0.03, 1]),
     ], active=False)
     return node("Rewards", None, [{"type": "Panel", "depth": 30, "width": 1280, "height": 720}],
