@@ -311,6 +311,7 @@ private:
     float CompletedFraction() const;
     engine::RoutineHandle gravityRoutine_{};
     bool bonusPanelLeaving_ = false;
+    bool rideVideoOffered_ = false;      // the in-ride video button was set for this ride
     double lastDriftingTime_ = -1e9;     // game time of the last frame that drifted
     std::vector<int32_t> bonusesPaying_; // bonuses stopped and not paid yet, oldest first
     std::shared_ptr<engine::AudioClip> gravityUpClip_, gravityDownClip_, smallCrashClip_;

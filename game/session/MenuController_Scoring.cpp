@@ -88,7 +88,11 @@ void MenuController::ScoringStep() {
     GameObject* bike = TheManager::carObject.get();
     VehicleController* c = TheManager::vehicleController.get();
     CarCollision* cc = TheManager::carCollision.get();
-    if (!bike || !c || stopScore) return;
+    if (!bike || !c) return;
+    if (!rideVideoOffered_) { // the in-ride video is offered until it is watched once in the run
+        rideVideoOffered_ = true;
+        if (rewardedGameplayButton) rewardedGameplayButton->SetActive(!TheManager::rewardedGameplayWatched);
+    }
     const vec3 at = bike->transform()->position();
 
     // Jumps and drifts exclude each other: neither is measured while the other is.

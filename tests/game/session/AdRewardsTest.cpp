@@ -124,6 +124,8 @@ TEST_F(AdRewardsFixture, TheCashVideoPaysOnlyWhenItsCoolDownIsFull) {
         EXPECT_TRUE(TheManager::rewardedGameplayWatched);
         EXPECT_TRUE(m->rewardAdSuccesParent->activeSelf());
     }
+    // The next ride of the run does not offer it again.
+    EXPECT_FALSE(HeldRide()->rewardedGameplayButton->activeSelf());
     // From the pause screen's button: its cool-down starts again and the button waits for it.
     keys::Cash.Set(0);
     MC* m = HeldRide();

@@ -112,7 +112,11 @@ TEST_F(PickupsFixture, DoubleScoreAndRepairPickupsAreTakenOnce) {
     EXPECT_FALSE(doubler->activeSelf());
     EXPECT_NEAR(m->scoreToShow, 60, 1e-3f);
     EXPECT_TRUE(m->doubleScoreEffect->activeSelf());
+    m->CrashedCarFinished();
+    ASSERT_TRUE(m->crashSmoke);
+    EXPECT_EQ(m->crashSmoke->transform()->parent(), bikeObject()->transform()) << "the smoke rides along";
     m->RepairCarTrigger(repair);
+    EXPECT_FALSE(m->crashSmoke->activeSelf());
     EXPECT_FALSE(repair->activeSelf());
     EXPECT_TRUE(m->repairedEffect->activeSelf());
     EXPECT_FALSE(m->crashWarningParent->activeSelf());
