@@ -190,9 +190,12 @@ def gravity_tint():
 
 
 def extra_nos():
-    label = node("ExtraNos", (-90, 330), [widget(0, 0, 8), fade(1, 0, 0.7, delay=0.6, finished="DisableExtraNosLabel"),
-                                          move((-90, 330), (-90, 390), 1.3)],
-                 [text("Label", "+0 NOS", 30, 180, 40, color=NOS, outline=True, depth=10)], active=False)
+    label = node("ExtraNos", (-110, 330), [widget(0, 0, 8), fade(1, 0, 0.7, delay=1.0, finished="DisableExtraNosLabel"),
+                                           move((-110, 330), (-110, 380), 1.7)], [
+        node("Card", None, [sprite(170, 50, CARD, 8, radius=16)]),
+        text("Label", "+0", 32, 100, 40, (-28, 0), color=NOS, outline=True, depth=10, align="Right"),
+        text("Caption", "NOS", 20, 56, 30, (54, -2), color=MUTED, depth=10, align="Left"),
+    ], active=False)
     return corner("NosNote", 1, 0, [label])
 
 
