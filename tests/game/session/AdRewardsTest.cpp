@@ -1,14 +1,17 @@
 // The ride's rewarded videos, with outcomes delivered the way the ad controller delivers them (by the
-// riding scene, here RideDemo, not "Freeroam"): free money by how much of the map is done, the cash
-// video and its cool-down, double cash with its count-up, and failed videos that grant nothing.
+// riding scene's name, here RideDemo's): free money by how much of the map is done, the cash video and
+// its cool-down, double cash with its count-up, and failed videos that grant nothing.
 #include "ScoringFixture.h"
 
+#include "engine/content/ReadContext.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/ads/Advertisements.h"
 #include "game/ads/RewardedAdTimer.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 using game::Advertisements;
@@ -54,12 +57,19 @@ protected:
         FakeEventStatus::Instance = nullptr;
         ScoringFixture::TearDown();
     }
+    // Sets the share on the challenges' status the ride has (the stand-in when there is none).
     void CompletedShare(float f) {
-        if (!FakeEventStatus::Instance) {
-            auto* g = Scene::Current().Create("EventStatus");
-            FakeEventStatus::Instance = g->AddComponent<FakeEventStatus>();
+        const TypeInfoBase* type = TypeRegistry::Global().Find("EventStatus");
+        ASSERT_TRUE(type);
+        Object* status = type->FindField("Instance")->target(nullptr);
+        if (!status) {
+            FakeEventStatus::Instance =
+                Scene::Current().Create("EventStatus")->AddComponent<FakeEventStatus>();
+            status = FakeEventStatus::Instance.get();
         }
-        FakeEventStatus::Instance->totalEventCompletedPercentage = f;
+        ReadContext ctx;
+        type->FindField("totalEventCompletedPercentage")
+            ->set(static_cast<void*>(status), nlohmann::json(f), ctx);
     }
     // A free-money pickup: the pickup object with its record below it, as the map places them.
     GameObject* FreeMoneyPickup(const char* eventNo) {
