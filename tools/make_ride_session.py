@@ -12,6 +12,7 @@ from content_writer import CONTENT, write_json  # noqa: E402
 import ui_builders as ui  # noqa: E402
 import ride_challenges  # noqa: E402
 import ride_pause  # noqa: E402  (the pause screen, orbit area, messages: the cameras and pause work)
+import ride_score  # noqa: E402  (the free-ride scoring's panels)
 from ui_builders import node  # noqa: E402
 import ride_triggers  # noqa: E402  (world triggers: shop and locked-area panels)
 
@@ -269,6 +270,7 @@ def session():
     ride_triggers.add(root)  # world triggers: the shop and locked-area panels, the water tint, the booster
     for child in root["children"]:
         resolve_own_paths(child, child["name"])
+    ride_score.extend(root)  # the free-ride scoring's panels and rewards
     return root
 
 

@@ -24,7 +24,7 @@ def tap(key, settle="frames 2"):
 
 
 # Out of the start, up to speed, leaning into a right bend on the arrows.
-START = "load RideDemo\nseconds 1.5\nkey down W\nseconds 3\n"
+START = "load Freeroam\nseconds 1.5\nkey down W\nseconds 3\n"
 
 
 def small():

@@ -144,12 +144,24 @@ void Advertisements::CallSceneHandler(const std::string& typeName, const char* m
     CallRegisteredMethod(*type, controller, *m, args);
 }
 
+// A scene without a route of its own that has a riding session's controller (every map rides in a
+// scene of its own) takes the outcomes as the session.
+static const AdSceneRoute* RouteOfActiveScene() {
+    auto it = Advertisements::SceneRoutes().find(SceneManager::activeSceneName());
+    if (it != Advertisements::SceneRoutes().end()) return &it->second;
+    static const AdSceneRoute riding{AdRoute::Session, "MenuController"};
+    const TypeInfoBase* type = TypeRegistry::Global().Find(riding.controllerType);
+    const FieldInfo* instance = type ? type->FindField("Instance") : nullptr;
+    const bool live = instance && instance->isStatic && instance->target && instance->target(nullptr);
+    return live ? &riding : nullptr;
+}
+
 void Advertisements::ReportOutcome(RewardType type, Result result) {
-    auto it = SceneRoutes().find(SceneManager::activeSceneName());
-    if (it == SceneRoutes().end()) return;
-    const std::string& controller = it->second.controllerType;
+    const AdSceneRoute* route = RouteOfActiveScene();
+    if (!route) return;
+    const std::string& controller = route->controllerType;
     const Variant r = static_cast<int>(result);
-    if (it->second.route == AdRoute::Garage) {
+    if (route->route == AdRoute::Garage) {
         if (result == Result::Finished && type == RewardType::StoreFreeCash)
             CallSceneHandler(controller, "HandleShowResultFreeCash", {r});
         else

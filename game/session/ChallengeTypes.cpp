@@ -98,8 +98,6 @@ void MenuController::DescribeChallenges(TypeInfo<MenuController>& t) {
     t.Method("DisableTooSlow", &M::DisableTooSlow);
     t.Method("DisableEventInfo", &M::DisableEventInfo);
     // Hooks of the scoring, the ad rewards and the pause screen (MenuController_ChallengeHooks.cpp).
-    t.Method("ShowRewardedVideo", &M::ShowRewardedVideo);
-    t.Method("DoubleCashAD", &M::DoubleCashAD);
     t.Method("OpenMarket", &M::OpenMarket);
 }
 

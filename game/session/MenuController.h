@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "game/ads/AdsTypes.h"
 #include "game/state/GameEventType.h"
 
 #include <cstdint>
@@ -169,6 +170,49 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> crashHumanClips;
     int32_t crashClipsPlayed = 0;
 
+    // --- Free-ride scoring, pickups, zones and the ride's ad rewards (MenuController_Scoring*.cpp,
+    // _Pickups.cpp, _Zones.cpp, _AdRewards.cpp).
+    float jumpScore = 0;         // metres from the take-off point of the jump under way
+    bool jumpActivated = false;  // a jump is being measured
+    bool driftActivated = false; // a drift is being measured
+    engine::vec3 prevDriftPoint{0, 0, 0};
+    float scoreToShow = 0;         // the drift under way: metres drifted times driftMultiplier
+    std::string scoreType;         // "jump" or "drift": the kind of the score last started
+    bool collidedDrifting = false; // for one second after a drift was lost to a collision
+    bool cashBonusActive = false;
+    float bonusStartedScore = 0;
+    int32_t bonusCashTemp = 0;
+    // Bonus cash whose paying second has not ended yet: paid at the end of it, or at once when the ride
+    // ends first.
+    int32_t pendingBonusCash = 0;
+    int32_t noGravityZones = 0; // zones without gravity the rider is inside
+    GO scorePopup, scorePopupPivot, driftMultiplierLabelObject, jumpXBanner;
+    LabelRef scoreTypeLabel, scoreLabel;
+    GO bestJumpParent;
+    LabelRef bestJumpLabel;
+    GO cashBonusParent, bonusCashPivot;
+    LabelRef bonusCashLabel;
+    GO generalCashParent, generalCashPivot;
+    LabelRef generalCashLabel;
+    GO mapCollectedParent, mapCollectedBackground;
+    GO diamondCollectedParent, diamondPivot, diamondSwirl;
+    GO doubleScoreEffect, repairedEffect, tyreEffect, generalScoreParent;
+    GO crashWarningParent, crashSmoke;
+    GO gravityEffect, gravitySoundObject;
+    GO extraNosParent;
+    LabelRef extraNosLabel;
+    engine::Ref<engine::AudioSource> scoreAudioSource;
+    // Free-money pickups, the ride's and the panels' video buttons, the results screen's double cash.
+    GO adEventTemp; // the free-money pickup's record object last entered
+    GO adEventParent, adEventPivot, adEventCashView, adEventDiamondView;
+    LabelRef adEventCashLabel;
+    GO adEventSuccessParent, adEventSuccessCashView, adEventSuccessDiamondView;
+    LabelRef adEventSuccessCashLabel, adEventSuccessDiamondLabel;
+    GO rewardAdSuccesParent, rewardedGameplayButton, drivingControlsParent;
+    engine::Ref<engine::Button> rewardedVideoButton;
+    GO doubleCashButton, resultsPivot, resultsContinueButton;
+    LabelRef resultsCashLabel;
+
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
@@ -322,10 +366,8 @@ public:
     void DisableTooSlow();
     void DisableEventInfo(); // the info panel's fade has ended
 
-    // Owned by the scoring and the pause screen; declared here until they land.
+    // Owned by the pause screen; declared here until it lands.
     void OpenMarket();
-    void ShowRewardedVideo();
-    void DoubleCashAD();
     // The kind of the challenge under way (set up, running or on its results screen); Cargo when none.
     GameEventType runningEventType() const { return runningType_; }
     static void DescribeChallenges(engine::TypeInfo<MenuController>& t);
@@ -343,18 +385,6 @@ public:
     static float TriggerForceScale();
     // Handlers of the scoring, challenges and recovery that the triggers call
     // (MenuController_TriggersHooks.cpp keeps stand-ins until that work fills them).
-    void GeneralCash(int32_t cash);
-    void GeneralItem(std::string itemType, std::string itemID);
-    void DiamondCollect(std::string diamondID);
-    void FinishedScore();
-    void CashBonusAreaEnter();
-    void CashBonusAreaExit();
-    void EnterNoGravityZone();
-    void ExitNoGravityZone();
-    void ExtraNos();
-    void DoubleScoreTrigger(engine::GameObject* pickup);
-    void RepairCarTrigger(engine::GameObject* pickup);
-    void ShowAdEvent(EventProperties* record);
 
     // --- Session cameras (MenuController_Cameras.cpp).
     void UseTPSCamera();
@@ -379,6 +409,53 @@ public:
     void RepairButton();
     void OnApplicationQuit() { SaveBeforeLeaving(); }
     static void DescribeCamerasAndPause(engine::TypeInfo<MenuController>& t);
+
+    // --- Free-ride scoring (MenuController_Scoring.cpp, MenuController_ScoringBonus.cpp).
+    void ScoringStep(); // each frame, from the frame loop
+    void JumpedScore();
+    void StartedScore();
+    void FinishedJumpScore();
+    void DriftingScore();
+    void FinishedScore();
+    void CashBonusArea();
+    void CashBonusAreaEnter();
+    void CashBonusAreaExit();
+    // The ride ends: a bonus counting or paying is paid now, before the scene goes.
+    void SettleCashBonus();
+    void CollidedCar();
+    void DisableScorePopup();
+    void DisableGeneralScore();
+    // --- Pickups (MenuController_Pickups.cpp).
+    void GeneralCash(int32_t cash);
+    void GeneralItem(std::string itemType, std::string itemID);
+    void DiamondCollect(std::string diamondID);
+    void DoubleScoreTrigger(engine::GameObject* pickup);
+    void RepairCarTrigger(engine::GameObject* pickup);
+    void CrashedCarFinished();
+    void ExtraNos();
+    void DisableGeneralCash();
+    void DisableMapCollected();
+    void DisableDiamond();
+    void DisableExtraNosLabel();
+    void DisableEffects();
+    // --- Zones without gravity (MenuController_Zones.cpp).
+    void EnterNoGravityZone();
+    void ExitNoGravityZone();
+    void DisableGravityEffect();
+    // --- The ride's ad rewards (MenuController_AdRewards.cpp).
+    static int32_t FreeMoneyCash(float completedFraction);
+    void ShowAdEvent(engine::GameObject* record);
+    void ShowAdEventOkey();
+    void ShowAdEventCompleted(Result result, RewardType rewardType);
+    void ShowAdEventClose(Result result);
+    void ShowRewardedVideo();
+    void ShowRewardedVideoPanel();
+    void HandleShowResult(Result result);
+    void DoubleCashAD();
+    void HandleShowResultDoubleCash(Result result);
+    void CloseAdEventOffer(); // the offer's "later" button
+    void CloseAdEventSuccess();
+    void CloseRewardAdSuccess();
 
     static void Describe(engine::TypeInfo<MenuController>& t);
     static void DescribeTriggers(engine::TypeInfo<MenuController>& t);
@@ -452,6 +529,22 @@ private:
     // Keys held through on-screen controls, so each release reaches the control it pressed.
     bool keyGas_ = false, keyBrake_ = false, keyHandbrake_ = false, keyNitrous_ = false, keyLeft_ = false,
          keyRight_ = false;
+
+    // --- Free-ride scoring's routines and state.
+    engine::Routine FinalizeDrifting();
+    engine::Routine ExitCashBonus();
+    engine::Routine LostDrift();
+    engine::Routine GravityRoutine();
+    engine::Routine CountUpDoubleCash();
+    void StopCashBonus();
+    void ShowBonusPanel();
+    float CompletedFraction() const;
+    engine::RoutineHandle gravityRoutine_{};
+    bool bonusPanelLeaving_ = false;
+    bool rideVideoOffered_ = false;      // the in-ride video button was set for this ride
+    double lastDriftingTime_ = -1e9;     // game time of the last frame that drifted
+    std::vector<int32_t> bonusesPaying_; // bonuses stopped and not paid yet, oldest first
+    std::shared_ptr<engine::AudioClip> gravityUpClip_, gravityDownClip_, smallCrashClip_;
 };
 
 } // namespace game

@@ -32,6 +32,7 @@ void MenuController::Update() {
     HandleDesktopKeys();
     if (orbitObj) orbitObj->SetActive(gamePlayParent && gamePlayParent->activeInHierarchy());
     UpdateReadings();
+    ScoringStep(); // free-ride scoring (MenuController_Scoring.cpp)
     UpdateInterstitial();
 }
 

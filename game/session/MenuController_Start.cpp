@@ -31,7 +31,8 @@ void MenuController::Awake() {
 }
 
 void MenuController::OnDestroy() {
-    EndOfRide(); // whatever ends the ride (a shop, the loading screen) saves it and lets time run
+    EndOfRide();       // whatever ends the ride (a shop, the loading screen) saves it and lets time run
+    SettleCashBonus(); // free-ride scoring: a bonus still owed is paid before the scene goes
     if (Instance.get() == this) Instance = nullptr;
 }
 

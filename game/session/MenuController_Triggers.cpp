@@ -122,7 +122,7 @@ void MenuController::TriggerEntered(GameObject& v) {
         if (!e) return;
         eventProperties = e;
         if (e->eventName == "FreeMoney")
-            ShowAdEvent(e);
+            ShowAdEvent(e->gameObject());
         else
             ActivateEventTriggerParent();
     } else if (tag == "speedCamera") {

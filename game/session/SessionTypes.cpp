@@ -188,8 +188,9 @@ void MenuController::Describe(TypeInfo<MenuController>& t) {
     t.Method("OpenMessage", &M::OpenMessage);
     t.Method("DisableMessage", &M::DisableMessage);
     t.Method("RestartZone", &M::RestartZone);
-    DescribeTriggers(t);        // world triggers and contact handling
-    DescribeCamerasAndPause(t); // cameras, pause pages and recovery
+    DescribeTriggers(t);              // world triggers and contact handling
+    DescribeCamerasAndPause(t);       // cameras, pause pages and recovery
+    DescribeMenuControllerScoring(t); // free-ride scoring and the ride's ad rewards
 }
 
 void GamePlayManager::Describe(TypeInfo<GamePlayManager>& t) {
@@ -305,6 +306,7 @@ void RegisterSessionTypes(engine::TypeRegistry& registry) {
     RegisterChallengeTypes(registry);
     RegisterSessionTriggerTypes(registry);        // world triggers and contact handling
     RegisterSessionCameraAndPauseTypes(registry); // cameras, pause pages and recovery
+    RegisterScoringTypes(registry);               // free-ride scoring's collectible records
     engine::RequiredResources::Add<engine::Prefab>("Misc/TrafficSpawner", "GamePlayManager (traffic mode)");
     engine::RequiredResources::Add<engine::Prefab>("Misc/OffroadParent",
                                                    "MenuController (the off-road area)");

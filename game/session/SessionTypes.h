@@ -3,7 +3,8 @@
 
 namespace engine {
 class TypeRegistry;
-}
+template <class T> class TypeInfo;
+} // namespace engine
 
 namespace game {
 
@@ -14,5 +15,10 @@ void RegisterChallengeTypes(engine::TypeRegistry& registry);
 void RegisterMarkerTypes(engine::TypeRegistry& registry);
 // World triggers and contact handling: the trigger records, the booster, the shop button.
 void RegisterSessionTriggerTypes(engine::TypeRegistry& registry);
+
+// --- Free-ride scoring and the ride's ad rewards (SessionTypes_Scoring.cpp).
+class MenuController;
+void DescribeMenuControllerScoring(engine::TypeInfo<MenuController>& t);
+void RegisterScoringTypes(engine::TypeRegistry& registry);
 
 } // namespace game

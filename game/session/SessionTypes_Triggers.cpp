@@ -38,18 +38,6 @@ void MenuController::DescribeTriggers(TypeInfo<MenuController>& t) {
     t.Method("LockedMapInfo", &M::LockedMapInfo);
     t.Method("DisableLockedMapInfo", &M::DisableLockedMapInfo);
     // The handlers of other work the triggers reach (their stand-ins until then).
-    t.Method("GeneralCash", &M::GeneralCash);
-    t.Method("GeneralItem", &M::GeneralItem);
-    t.Method("DiamondCollect", &M::DiamondCollect);
-    t.Method("FinishedScore", &M::FinishedScore);
-    t.Method("CashBonusAreaEnter", &M::CashBonusAreaEnter);
-    t.Method("CashBonusAreaExit", &M::CashBonusAreaExit);
-    t.Method("EnterNoGravityZone", &M::EnterNoGravityZone);
-    t.Method("ExitNoGravityZone", &M::ExitNoGravityZone);
-    t.Method("ExtraNos", &M::ExtraNos);
-    t.Method("DoubleScoreTrigger", &M::DoubleScoreTrigger);
-    t.Method("RepairCarTrigger", &M::RepairCarTrigger);
-    t.Method("ShowAdEvent", &M::ShowAdEvent);
     t.Method("CrashedCar", &M::CrashedCar);
 }
 

@@ -20,7 +20,7 @@ CATALOGUE = [("TimeTrial", 7), ("Parkour", 5), ("SpeedCamera", 10), ("DriftExtre
 
 def record(kind, **fields):
     """A session record for a trigger, written only once the game has the type."""
-    if not SESSION_RECORDS:
+    if not SESSION_RECORDS and kind not in REGISTERED_RECORDS:
         return []
     doc = {"type": kind}
     doc.update(fields)

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Takes the free-ride scoring's screenshots under docs/screenshots/ from the release game's window on the
+X display in $DISPLAY (an Xvfb of 1920 x 1080 or larger): a jump over the park's kicker with its bonus
+counting, a drift round the City's plaza, and the free-money offer at 1920 x 1080. Build first
+(./moto build)."""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+GAME = ROOT / "build" / "release" / "app" / "moto" / "moto"
+SHOTS = ROOT / "docs" / "screenshots"
+
+START = """set QualitySettings autoRenderScale false
+set QualitySettings renderScale 1
+load Freeroam
+frames 30
+"""
+
+
+def place(x, y, z, yaw):
+    return ("set @VehicleController:Transform position [%g, %g, %g]\n"
+            "set @VehicleController:Transform eulerAngles [0, %g, 0]\nframes 30\n" % (x, y, z, yaw))
+
+
+JUMP = START + place(-225, 0.4, 86, 0) + """key down W
+key down LeftShift
+seconds 3.3
+screenshot "%s"
+quit
+""" % (SHOTS / "ride-jump-score.png")
+
+DRIFT = START + place(110, 0.3, -80, 30) + """key down W
+seconds 1.5
+key down Space
+key down D
+seconds 0.5
+key up Space
+seconds 4.7
+screenshot "%s"
+quit
+""" % (SHOTS / "ride-drift-score.png")
+
+FREE_MONEY = START + place(135, 0.3, -70, 0) + """call MenuController ShowAdEvent null
+seconds 0.8
+screenshot "%s"
+quit
+""" % (SHOTS / "ride-free-money.png")
+
+
+def run(width, height, script):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as f:
+        f.write(script)
+        f.flush()
+        env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+        out = subprocess.run([str(GAME), "--memory-save", "--width", str(width), "--height", str(height),
+                              "--script", f.name], env=env, capture_output=True, text=True, timeout=120)
+        errors = [line for line in out.stdout.splitlines() if '"error"' in line]
+        if out.returncode != 0 or errors:
+            sys.exit("the game said:\n" + "\n".join(errors) + out.stderr[-2000:])
+
+
+def main():
+    if not GAME.exists():
+        sys.exit("build the release game first: ./moto build")
+    if not os.environ.get("DISPLAY"):
+        sys.exit("set DISPLAY to an X display of 1920 x 1080 or larger (an Xvfb)")
+    for width, height, script in ((1280, 720, JUMP), (1280, 720, DRIFT), (1920, 1080, FREE_MONEY)):
+        run(width, height, script)
+    print("wrote the ride's scoring screenshots in", SHOTS.relative_to(ROOT))
+
+
+if __name__ == "__main__":
+    main()
