@@ -116,8 +116,15 @@ double FramesPerSecond(
 
 } // namespace
 
-int main() {
+// Scenes named on the command line (RenderDemo, TestTrack, Freeroam) run alone; none: all three.
+int main(int argc, char** argv) {
     Log::SetLevel(LogLevel::Warning);
+    auto wanted = [&](const char* scene) {
+        if (argc < 2) return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == scene) return true;
+        return false;
+    };
     rendertest::XvfbDisplay display;
     std::string error;
     if (!display.Start(1920, 1080, error)) {
@@ -139,22 +146,27 @@ int main() {
     }
     Application::targetFrameRate = 0; // measure what the renderer can do, not the cap
     if (!bench::StartGame("bench_render")) return 1;
-    if (!Console::LoadSceneAndStart("RenderDemo", error)) {
-        std::fprintf(stderr, "bench_render: cannot load RenderDemo: %s\n", error.c_str());
-        return 1;
+    double fps = 0;
+    RenderStats stats;
+    if (wanted("RenderDemo")) {
+        if (!Console::LoadSceneAndStart("RenderDemo", error)) {
+            std::fprintf(stderr, "bench_render: cannot load RenderDemo: %s\n", error.c_str());
+            return 1;
+        }
+        AddLoad();
+        FrameLoop::RunFrames(30); // warm up: shaders, textures and glyphs
+        fps = FramesPerSecond(8);
+        stats = Graphics::backend().stats();
+        std::printf(
+            "RenderDemo + 500 boxes + 50 widgets, 1280 x 720, software OpenGL under Xvfb: %.1f frames per "
+            "second (%d draw calls, %d triangles a frame; budget: at least 60)\n",
+            fps, stats.drawCalls, stats.triangles);
     }
-    AddLoad();
-    FrameLoop::RunFrames(30); // warm up: shaders, textures and glyphs
-    double fps = FramesPerSecond(8);
-    RenderStats stats = Graphics::backend().stats();
-    std::printf(
-        "RenderDemo + 500 boxes + 50 widgets, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second "
-        "(%d draw calls, %d triangles a frame; budget: at least 60)\n",
-        fps, stats.drawCalls, stats.triangles);
 
     // A ride on the test track: full throttle up the main straight with the chase camera.
     double trackFps = 0;
-    if (Console::LoadSceneAndStart("TestTrack", error)) {
+    if (!wanted("TestTrack")) {
+    } else if (Console::LoadSceneAndStart("TestTrack", error)) {
         if (auto* bike = game::TheManager::vehicleController.get()) bike->gasInput = 1;
         FrameLoop::RunFrames(30);
         trackFps = FramesPerSecond(8);
@@ -173,7 +185,8 @@ int main() {
     }
     // Freeroam: round the city's blocks with the traffic about, the chase camera behind.
     double worldFps = 0;
-    if (Console::LoadSceneAndStart("Freeroam", error)) {
+    if (!wanted("Freeroam")) {
+    } else if (Console::LoadSceneAndStart("Freeroam", error)) {
         testsupport::Autopilot pilot(
             {{3, 90}, {3, 180}, {183, 183}, {183, -183}, {-87, -183}, {-87, -93}, {3, -93}}, 90, true);
         auto steer = [&] {
@@ -209,6 +222,8 @@ int main() {
     Scene::ResetAll();
     desktop.reset();
     Prefs::Close();
-    if (fps < 60 || trackFps < 60 || worldFps < 60) std::printf("below the budget of 60 frames per second\n");
+    auto below = [&](const char* scene, double f) { return wanted(scene) && f < 60; };
+    if (below("RenderDemo", fps) || below("TestTrack", trackFps) || below("Freeroam", worldFps))
+        std::printf("below the budget of 60 frames per second\n");
     return 0;
 }

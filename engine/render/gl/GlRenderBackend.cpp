@@ -13,6 +13,7 @@
 #include "engine/render/gl/GlBillboardPass.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlMeshPass.h"
+#include "engine/render/gl/GlPassTimes.h"
 #include "engine/render/gl/GlPostEffects.h"
 #include "engine/render/gl/GlProjectorPass.h"
 #include "engine/render/gl/GlRenderTarget.h"
@@ -42,6 +43,7 @@ GlRenderBackend::GlRenderBackend() {
     billboards_ = std::make_unique<GlBillboardPass>(*textures_);
     post_ = std::make_unique<GlPostEffects>();
     ui_ = std::make_unique<GlUiPass>(*textures_);
+    times_ = std::make_unique<GlPassTimes>();
     // Meshes are wound clockwise as seen from the front in the left-handed world (see ClipSpace.h).
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
@@ -92,6 +94,7 @@ void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight,
     GlView v = MakeView(c, w, h);
     v.shadowMapSize = frameShadowMapSize_;
     shadows_->Render(v, renderers_, *meshPass_, stats_);
+    times_->Mark("shadow");
 
     bool effects = GlPostEffects::Wants(c);
     GLuint drawFbo = effects ? SceneTarget(w, h).framebuffer() : finalFbo;
@@ -119,22 +122,30 @@ void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight,
     cull.eye = v.eye;
     cull.lodPixelsPerMetre = v.pixelsPerMetre;
     cull.lodEye = v.eye;
+    times_->Mark("clear");
     BuildDrawList(renderers_, cull, list_);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     meshPass_->DrawOpaque(list_, v, stats_);
+    times_->Mark("opaque");
     projectors_->Draw(v, renderers_, stats_);
+    times_->Mark("projectors");
     if (c.clearFlags == CameraClearFlags::Skybox) sky_->Draw(v);
+    times_->Mark("sky");
     meshPass_->DrawTransparent(list_, v, stats_);
+    times_->Mark("transparent");
     billboards_->DrawParticles(v, stats_);
     billboards_->DrawFlares(v, Time::unscaledDeltaTime, stats_);
+    times_->Mark("billboards");
     if (effects) post_->Apply(c, v, SceneTarget(w, h), finalFbo, stats_);
+    times_->Mark("effects");
     stats_.cameras++;
 }
 
 void GlRenderBackend::RenderFrame() {
     stats_ = {};
     ++framesDrawn_;
+    times_->BeginFrame();
     width_ = Screen::width > 0 ? Screen::width : 1;
     height_ = Screen::height > 0 ? Screen::height : 1;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -143,7 +154,9 @@ void GlRenderBackend::RenderFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    times_->Mark("clear");
     GatherRenderers(renderers_);
+    times_->Mark("gather");
     // Below full scale the cameras draw into a smaller target, stretched to the window before the
     // interface: the fill work of a software renderer falls with the pixel count.
     float scale = std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
@@ -173,11 +186,14 @@ void GlRenderBackend::RenderFrame() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, sw, sh, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        times_->Mark("stretch");
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     ui_->Draw(width_, height_, stats_);
+    times_->Mark("interface");
+    times_->EndFrame();
 
 #ifndef NDEBUG
     // A GL error is a bug in this backend; say so once per kind rather than every frame.
