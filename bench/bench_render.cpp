@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     }
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const double gears = GlxgearsFps(10);
+    const double gears = argc < 2 ? GlxgearsFps(10) : 0; // a run of named scenes is a quick comparison
 
     FrameLoop::SetClock(std::make_unique<FixedStepClock>(1.0 / 60.0));
     Random::Seed(1);
@@ -236,10 +236,11 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory of the windowed run: %.0f MB (budget: under 300)\n",
                 static_cast<double>(usage.ru_maxrss) / 1024);
-    std::printf("glxgears on the same display: %.1f frames per second\n", gears);
-    if (gears > 0)
+    if (gears > 0) {
+        std::printf("glxgears on the same display: %.1f frames per second\n", gears);
         std::printf("moto / glxgears: %.3f (render demo), %.3f (test track)\n", fps / gears,
                     trackFps / gears);
+    }
     Scene::ResetAll();
     desktop.reset();
     Prefs::Close();

@@ -1,5 +1,6 @@
 // Pass timing by finishing the pipeline after each pass: it slows the frame, so read the shares, not the
-// frame rate.
+// frame rate. The time is the process's processor time (the game's thread and the renderer's workers),
+// which other work on a busy machine disturbs far less than the wall clock.
 #include "engine/render/gl/GlPassTimes.h"
 
 #include <epoxy/gl.h>
@@ -8,8 +9,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace engine {
+
+namespace {
+double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+} // namespace
 
 GlPassTimes::GlPassTimes() {
     const char* v = std::getenv("MOTO_PASS_TIMES");
@@ -19,14 +29,14 @@ GlPassTimes::GlPassTimes() {
 void GlPassTimes::BeginFrame() {
     if (!on_) return;
     glFinish();
-    last_ = std::chrono::steady_clock::now();
+    last_ = Now();
 }
 
 void GlPassTimes::Mark(const char* pass) {
     if (!on_) return;
     glFinish();
-    auto now = std::chrono::steady_clock::now();
-    double s = std::chrono::duration<double>(now - last_).count();
+    double now = Now();
+    double s = now - last_;
     last_ = now;
     for (Pass& p : passes_)
         if (p.name == pass) {
@@ -46,7 +56,7 @@ void GlPassTimes::EndFrame() {
         line += fmt::format(" {} {:.2f}", p.name, p.seconds * 1000 / frames_);
         p.seconds = 0;
     }
-    std::fprintf(stderr, "pass times (ms a frame over %d frames, %.2f in all):%s\n", frames_,
+    std::fprintf(stderr, "pass times (processor ms a frame over %d frames, %.2f in all):%s\n", frames_,
                  total * 1000 / frames_, line.c_str());
     frames_ = 0;
 }

@@ -1,9 +1,8 @@
 // Where a frame's drawing time goes, for profiling on a software renderer: with MOTO_PASS_TIMES set in
-// the environment each pass is finished (glFinish) and timed on the clock, and the mean of each pass is
-// logged every 300 frames. Off, it costs a branch per pass.
+// the environment each pass is finished (glFinish) and timed, and the mean of each pass is written to
+// standard error every 300 frames. Off, it costs a branch per pass.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ private:
     bool on_ = false;
     int frames_ = 0;
     std::vector<Pass> passes_;
-    std::chrono::steady_clock::time_point last_;
+    double last_ = 0; // processor seconds at the last mark
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/os/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScale.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlBillboardPass.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -77,6 +78,10 @@ GlView GlRenderBackend::MakeView(const Camera& c, int width, int height) const {
     v.farClip = c.farClipPlane;
     if (v.proj[3][3] == 0) v.pixelsPerMetre = v.proj[1][1] * static_cast<float>(height) * 0.5f;
     v.frustum = Frustum::FromMatrix(v.viewProj);
+    if (RenderSettings::fog && RenderSettings::fogEndDistance > 0) {
+        v.fogEnd = std::min(RenderSettings::fogEndDistance, v.farClip);
+        v.fogStart = std::clamp(RenderSettings::fogStartDistance, 0.0f, v.fogEnd * 0.999f);
+    }
     v.lighting = BuildSceneLighting(v.eye, v.frustum, QualitySettings::pixelLightCount());
     return v;
 }
@@ -118,6 +123,8 @@ void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight,
 
     CullSettings cull;
     cull.frustum = v.frustum;
+    // Nothing beyond the fog's end shows: it would be drawn in the fog's colour alone.
+    if (v.fogEnd > 0) cull.frustum.planes[5] = vec4(-v.forward, glm::dot(v.forward, v.eye) + v.fogEnd);
     cull.layerMask = c.cullingMask;
     cull.eye = v.eye;
     cull.lodPixelsPerMetre = v.pixelsPerMetre;
@@ -168,9 +175,9 @@ void GlRenderBackend::RenderFrame() {
     int sw = std::max(1, static_cast<int>(std::lround(width_ * scale)));
     int sh = std::max(1, static_cast<int>(std::lround(height_ * scale)));
     bool scaled = sw != width_ || sh != height_;
-    // A view drawn well below the window's size cannot show the full shadow map's detail either; half
-    // the texels a side is a quarter of the shadow pass's work.
-    frameShadowMapSize_ = QualitySettings::shadowMapSize() / (scale < 0.75f ? 2 : 1);
+    // One size at every scale: at 1024 texels the map is a small share of the frame, and a smaller one
+    // would blur the rider's own shadow.
+    frameShadowMapSize_ = QualitySettings::shadowMapSize();
     GLuint screenFbo = 0;
     if (scaled) {
         if (!scaledScreen_) scaledScreen_ = std::make_unique<GlRenderTarget>();

@@ -60,7 +60,7 @@ private:
     std::map<std::pair<int, int>, std::unique_ptr<GlRenderTarget>> sceneTargets_;
     std::unique_ptr<GlRenderTarget> scaledScreen_; // the 3D view below full size, stretched to the window
     RenderScale autoScale_;
-    int frameShadowMapSize_ = 2048;
+    int frameShadowMapSize_ = 1024;
     std::vector<DrawInstance> renderers_;
     DrawList list_;
     RenderStats stats_;

@@ -38,8 +38,9 @@ void main() {
         c += uSunColor * (disc * 1.5 + glow);
     }
     if (uFog.z > 0.5) {
-        float k = 1.0 - abs(d.y), k4 = k * k * k * k; // the haze band: (1 - |y|) to the 12th
-        c = mix(c, uFogColor, k4 * k4 * k4 * 0.85);
+        // The haze band, (1 - |y|) to the 12th: all fog at the horizon, where what the fog's end hides meets it.
+        float k = 1.0 - abs(d.y), k4 = k * k * k * k;
+        c = mix(c, uFogColor, k4 * k4 * k4);
     }
     fragColor = vec4(c, 1.0);
 }
