@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <regex>
 #include <string>
 #include <vector>
@@ -99,25 +100,47 @@ void AddLoad() {
     }
 }
 
-// Frames run for `seconds` of wall time, a frame per second of them; `each` runs before every frame.
+// A measured stretch of frames: the frame rate on the wall clock, and the process's processor time a frame
+// (the game's thread and the renderer's worker threads, not the X server), which a busy machine disturbs
+// far less than the wall clock.
+struct Frames {
+    double fps = 0;
+    double cpuMs = 0;
+};
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// `count` frames (on the fixed clock, so every run covers the same stretch of the ride whatever the
+// machine's speed); `each` runs before every frame.
 template <class Each = void (*)()>
-double FramesPerSecond(
-    double seconds, Each each = [] {}) {
+Frames RunMeasured(
+    int count, Each each = [] {}) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
-    int frames = 0;
-    while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+    double cpu = CpuSeconds();
+    for (int i = 0; i < count; ++i) {
         each();
         FrameLoop::RunFrame();
-        ++frames;
     }
-    return frames / std::chrono::duration<double>(Clock::now() - start).count();
+    double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    return {count / wall, (CpuSeconds() - cpu) * 1000 / count};
 }
 
 } // namespace
 
-int main() {
+// Scenes named on the command line (RenderDemo, TestTrack, Freeroam) run alone; none: all three.
+int main(int argc, char** argv) {
     Log::SetLevel(LogLevel::Warning);
+    auto wanted = [&](const char* scene) {
+        if (argc < 2) return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == scene) return true;
+        return false;
+    };
     rendertest::XvfbDisplay display;
     std::string error;
     if (!display.Start(1920, 1080, error)) {
@@ -126,7 +149,7 @@ int main() {
     }
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const double gears = GlxgearsFps(10);
+    const double gears = argc < 2 ? GlxgearsFps(10) : 0; // a run of named scenes is a quick comparison
 
     FrameLoop::SetClock(std::make_unique<FixedStepClock>(1.0 / 60.0));
     Random::Seed(1);
@@ -139,33 +162,40 @@ int main() {
     }
     Application::targetFrameRate = 0; // measure what the renderer can do, not the cap
     if (!bench::StartGame("bench_render")) return 1;
-    if (!Console::LoadSceneAndStart("RenderDemo", error)) {
-        std::fprintf(stderr, "bench_render: cannot load RenderDemo: %s\n", error.c_str());
-        return 1;
+    double fps = 0;
+    RenderStats stats;
+    if (wanted("RenderDemo")) {
+        if (!Console::LoadSceneAndStart("RenderDemo", error)) {
+            std::fprintf(stderr, "bench_render: cannot load RenderDemo: %s\n", error.c_str());
+            return 1;
+        }
+        AddLoad();
+        FrameLoop::RunFrames(30); // warm up: shaders, textures and glyphs
+        fps = RunMeasured(480).fps;
+        stats = Graphics::backend().stats();
+        std::printf(
+            "RenderDemo + 500 boxes + 50 widgets, 1280 x 720, software OpenGL under Xvfb: %.1f frames per "
+            "second (%d draw calls, %d triangles a frame; budget: at least 60)\n",
+            fps, stats.drawCalls, stats.triangles);
     }
-    AddLoad();
-    FrameLoop::RunFrames(30); // warm up: shaders, textures and glyphs
-    double fps = FramesPerSecond(8);
-    RenderStats stats = Graphics::backend().stats();
-    std::printf(
-        "RenderDemo + 500 boxes + 50 widgets, 1280 x 720, software OpenGL under Xvfb: %.1f frames per second "
-        "(%d draw calls, %d triangles a frame; budget: at least 60)\n",
-        fps, stats.drawCalls, stats.triangles);
 
     // A ride on the test track: full throttle up the main straight with the chase camera.
     double trackFps = 0;
-    if (Console::LoadSceneAndStart("TestTrack", error)) {
+    if (!wanted("TestTrack")) {
+    } else if (Console::LoadSceneAndStart("TestTrack", error)) {
         if (auto* bike = game::TheManager::vehicleController.get()) bike->gasInput = 1;
         FrameLoop::RunFrames(30);
-        trackFps = FramesPerSecond(8);
+        Frames track = RunMeasured(480);
+        trackFps = track.fps;
         stats = Graphics::backend().stats();
         std::printf(
-            "TestTrack ride, same conditions: %.1f frames per second (%d draw calls, %d triangles a frame)\n",
-            trackFps, stats.drawCalls, stats.triangles);
+            "TestTrack ride, same conditions: %.1f frames per second, %.1f ms of processor time a frame (%d "
+            "draw calls, %d triangles a frame)\n",
+            trackFps, track.cpuMs, stats.drawCalls, stats.triangles);
         // The same ride with the 3D view drawn at 60 % of the window's size and stretched.
         QualitySettings::renderScale = 0.6f;
         FrameLoop::RunFrames(10);
-        double scaledFps = FramesPerSecond(8);
+        double scaledFps = RunMeasured(480).fps;
         QualitySettings::renderScale = 1;
         std::printf("TestTrack ride, 3D view at 60 %% of the window: %.1f frames per second\n", scaledFps);
     } else {
@@ -173,7 +203,8 @@ int main() {
     }
     // Freeroam: round the city's blocks with the traffic about, the chase camera behind.
     double worldFps = 0;
-    if (Console::LoadSceneAndStart("Freeroam", error)) {
+    if (!wanted("Freeroam")) {
+    } else if (Console::LoadSceneAndStart("Freeroam", error)) {
         testsupport::Autopilot pilot(
             {{3, 90}, {3, 180}, {183, 183}, {183, -183}, {-87, -183}, {-87, -93}, {3, -93}}, 90, true);
         auto steer = [&] {
@@ -183,18 +214,21 @@ int main() {
             steer();
             FrameLoop::RunFrame();
         }
-        // A second at a time, so the slowest view shows beside the mean.
-        double slowest = 1e9;
+        // Twelve seconds of the ride a second at a time, so the slowest view shows beside the mean.
+        double slowest = 1e9, wall = 0, cpuMs = 0;
         RenderStats slowStats{};
-        for (int s = 0; s < 12; ++s) {
-            double f = FramesPerSecond(1, steer);
-            worldFps += f / 12;
-            if (f < slowest) slowest = f, slowStats = Graphics::backend().stats();
+        constexpr int kStretches = 12, kFrames = 60;
+        for (int s = 0; s < kStretches; ++s) {
+            Frames f = RunMeasured(kFrames, steer);
+            wall += kFrames / f.fps;
+            cpuMs += f.cpuMs / kStretches;
+            if (f.fps < slowest) slowest = f.fps, slowStats = Graphics::backend().stats();
         }
+        worldFps = kStretches * kFrames / wall;
         std::printf(
-            "Freeroam ride with traffic, same conditions: %.1f frames per second (budget: at least 60); "
-            "slowest second %.1f (%d draw calls, %d triangles a frame)\n",
-            worldFps, slowest, slowStats.drawCalls, slowStats.triangles);
+            "Freeroam ride with traffic, same conditions: %.1f frames per second (budget: at least 60), "
+            "%.1f ms of processor time a frame; slowest second %.1f (%d draw calls, %d triangles a frame)\n",
+            worldFps, cpuMs, slowest, slowStats.drawCalls, slowStats.triangles);
     } else {
         std::printf("Freeroam: cannot load (%s)\n", error.c_str());
     }
@@ -202,13 +236,16 @@ int main() {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory of the windowed run: %.0f MB (budget: under 300)\n",
                 static_cast<double>(usage.ru_maxrss) / 1024);
-    std::printf("glxgears on the same display: %.1f frames per second\n", gears);
-    if (gears > 0)
+    if (gears > 0) {
+        std::printf("glxgears on the same display: %.1f frames per second\n", gears);
         std::printf("moto / glxgears: %.3f (render demo), %.3f (test track)\n", fps / gears,
                     trackFps / gears);
+    }
     Scene::ResetAll();
     desktop.reset();
     Prefs::Close();
-    if (fps < 60 || trackFps < 60 || worldFps < 60) std::printf("below the budget of 60 frames per second\n");
+    auto below = [&](const char* scene, double f) { return wanted(scene) && f < 60; };
+    if (below("RenderDemo", fps) || below("TestTrack", trackFps) || below("Freeroam", worldFps))
+        std::printf("below the budget of 60 frames per second\n");
     return 0;
 }

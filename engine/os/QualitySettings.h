@@ -19,7 +19,9 @@ public:
     static bool imageEffects() { return level_ >= 1; }
     // Point and spot lights lit per pixel; the rest are dropped, farthest first.
     static int pixelLightCount() { return level_ == 0 ? 2 : 8; }
-    static int shadowMapSize() { return 2048; }
+    // Texels a side of the sun's map over the nearest 60 m (7.6 cm each): 2048 cost a software renderer
+    // a quarter of a city frame, drawing the map and reading it.
+    static int shadowMapSize() { return 1024; }
 
     // The share of the window's width and height the 3D view is drawn at, then stretched to the
     // window; the interface is always drawn at full size. Clamped to 0.25..1 where it is used.

@@ -97,18 +97,22 @@ void BuildDrawList(const std::vector<DrawInstance>& renderers, const CullSetting
             if (IsTransparent(kind)) {
                 if (settings.shadowCastersOnly) continue;
                 out.transparent.push_back({r.mesh.get(), mat, d.model,
-                                           glm::length(d.bounds.center() - settings.eye), r.receiveShadows});
+                                           glm::length(d.bounds.center() - settings.eye), r.receiveShadows,
+                                           d.bounds});
                 continue;
             }
             Key key{mesh, mat, r.receiveShadows};
             auto [it, added] = groups.try_emplace(key, out.opaque.size());
             if (added) {
-                out.opaque.push_back({key.mesh, key.material, key.receive, {}});
+                out.opaque.push_back({key.mesh, key.material, key.receive, {}, d.bounds});
                 nearest.push_back(1e30f);
                 instanceDistance.emplace_back();
             }
             float distance = glm::length(d.bounds.center() - settings.eye);
-            out.opaque[it->second].models.push_back(d.model);
+            DrawBatch& batch = out.opaque[it->second];
+            batch.models.push_back(d.model);
+            batch.bounds.min = glm::min(batch.bounds.min, d.bounds.min);
+            batch.bounds.max = glm::max(batch.bounds.max, d.bounds.max);
             instanceDistance[it->second].push_back(distance);
             nearest[it->second] = std::min(nearest[it->second], distance);
             if (!out.anyVisible) out.visibleBounds = d.bounds;

@@ -41,6 +41,7 @@ struct DrawBatch {
     Material* material = nullptr;
     bool receiveShadows = true;
     std::vector<glm::mat4> models;
+    Bounds bounds; // around every instance: which lights and whether the shadow map reach it
 };
 
 struct DrawItem {
@@ -49,6 +50,7 @@ struct DrawItem {
     glm::mat4 model{1};
     float distance = 0; // from the eye, for sorting
     bool receiveShadows = true;
+    Bounds bounds;
 };
 
 struct DrawList {

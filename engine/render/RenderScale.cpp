@@ -7,6 +7,15 @@ namespace engine {
 
 float RenderScale::Update(float frameSeconds, float targetSeconds, float maxScale) {
     maxScale = std::clamp(maxScale, kMinimum, 1.0f);
+    // A setting raised (from the console, or a benchmark's scaled part ending) is drawn at once; the
+    // frames that follow decide whether it holds. Growing back 5 % a calm spell kept a fixed clock's run,
+    // whose frames are always on time, below the set scale for tens of seconds.
+    if (maxScale > lastMax_) {
+        scale_ = maxScale;
+        calm_ = sinceChange_ = 0;
+        lastWasUp_ = false;
+    }
+    lastMax_ = maxScale;
     if (frameSeconds <= 0 || targetSeconds <= 0) return scale_ = std::min(scale_, maxScale);
     // A frame of several seconds (a load, a stop in a debugger) says nothing about the renderer.
     frameSeconds = std::min(frameSeconds, 4 * targetSeconds);

@@ -22,6 +22,7 @@ private:
     float calm_ = 0;        // seconds of frames on time
     float probeWait_ = 2;   // seconds of calm before a step up
     bool lastWasUp_ = false;
+    float lastMax_ = 1; // the highest scale allowed at the last update
 };
 
 } // namespace engine

@@ -1,12 +1,16 @@
-// Frame-wide uniforms go to each variant once per pass; each batch sets only its material.
+// Frame-wide uniforms go to each variant once per pass; each batch sets its material and, when they
+// change, its lights.
 #include "engine/render/gl/GlMeshPass.h"
 
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlShaderSources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
@@ -16,95 +20,132 @@ vec3 Rgb(Color c) {
 }
 // Below this glossiness a non-metal's highlight and reflection are too faint to see.
 constexpr float kMatteGloss = 0.2f;
+
+// Whether a light's sphere touches a box.
+bool Reaches(const PointLightData& l, const Bounds& b) {
+    vec3 nearest = glm::clamp(l.position, b.min, b.max);
+    vec3 d = nearest - l.position;
+    return glm::dot(d, d) < l.range * l.range;
+}
 } // namespace
 
 GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures) : meshes_(meshes), textures_(textures) {
-    for (int f = 0; f < kVariantCount; ++f) {
-        std::string defines;
-        if (f & kTextured) defines += "#define TEXTURED 1\n";
-        if (f & kSpecular) defines += "#define SPECULAR 1\n";
-        if (f & kShadows) defines += "#define SHADOWS 1\n";
-        variants_[f].shader = std::make_unique<GlShader>();
-        variants_[f].shader->Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines);
-    }
     depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment);
 }
 
-void GlMeshPass::SetFrameUniforms(GlShader& s, const GlView& v) {
+void GlMeshPass::SetFrameUniforms(GlShader& s, int f, const GlView& v) {
     s.Set("uViewProj", v.viewProj);
-    s.Set("uEye", v.eye);
-    s.Set("uAmbient", v.lighting.ambient);
-    s.Set("uSkyTop", Rgb(RenderSettings::skyTopColor));
-    s.Set("uSkyHorizon", Rgb(RenderSettings::skyHorizonColor));
-    s.Set("uSkyGround", Rgb(RenderSettings::skyGroundColor));
-    s.Set("uSunDir", v.lighting.sunDirection);
-    s.Set("uSunColor", v.lighting.sunRadiance);
-    vec4 pos[kMaxPixelLights], col[kMaxPixelLights], dir[kMaxPixelLights];
-    int n = static_cast<int>(v.lighting.lights.size());
-    for (int i = 0; i < n; ++i) {
-        const PointLightData& l = v.lighting.lights[i];
-        pos[i] = vec4(l.position, l.range);
-        col[i] = vec4(l.radiance, l.spot ? 1.0f : 0.0f);
-        dir[i] = vec4(l.direction, l.cosHalfAngle);
+    // Fog by depth along the view: 0 at its start, 1 at its end.
+    vec4 fog{0};
+    if (v.fogEnd > 0) {
+        float span = std::max(v.fogEnd - v.fogStart, 1e-3f);
+        fog = vec4(v.forward / span, -(glm::dot(v.forward, v.eye) + v.fogStart) / span);
     }
-    s.Set("uLightCount", n);
-    if (n > 0) {
-        s.SetArray("uLightPos", pos, n);
-        s.SetArray("uLightColor", col, n);
-        s.SetArray("uLightDir", dir, n);
-    }
-    s.Set("uFog", vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                       RenderSettings::fog ? 1.0f : 0.0f, 0));
+    s.Set("uFogPlane", fog);
     s.Set("uFogColor", Rgb(RenderSettings::fogColor));
     s.Set("uMainTex", 0);
-    if (v.shadowMap) {
+    if (f & kUnlit) return;
+    s.Set("uAmbient", v.lighting.ambient);
+    s.Set("uSunDir", v.lighting.sunDirection);
+    s.Set("uSunColor", v.lighting.sunRadiance);
+    if (f & (kSpecular | kLights)) s.Set("uEye", v.eye);
+    if (f & kSpecular) {
+        s.Set("uSkyTop", Rgb(RenderSettings::skyTopColor));
+        s.Set("uSkyHorizon", Rgb(RenderSettings::skyHorizonColor));
+        s.Set("uSkyGround", Rgb(RenderSettings::skyGroundColor));
+    }
+    if (f & kShadows) {
         s.Set("uShadowMap", 1);
-        s.Set("uShadowMatrix", v.shadowMatrix);
+        // From the light's clip space to the map's texture coordinates and depth.
+        glm::mat4 toTexture = glm::translate(glm::mat4(1), vec3(0.5f)) * glm::scale(glm::mat4(1), vec3(0.5f));
+        s.Set("uShadowMatrix", toTexture * v.shadowMatrix);
+        s.Set("uShadowParams",
+              vec4(v.shadowStrength, v.softShadows ? 1.0f : 0.0f, v.shadowTexel, v.shadowBias));
     }
 }
 
-GlShader& GlMeshPass::Use(const Material& m, bool receiveShadows, const GlView& v) {
+void GlMeshPass::SetLights(GlShader& s, uint32_t lights, const GlView& v) {
+    vec4 pos[kMaxPixelLights], col[kMaxPixelLights], dir[kMaxPixelLights];
+    int n = 0;
+    for (size_t i = 0; i < v.lighting.lights.size(); ++i) {
+        if (((lights >> i) & 1) == 0) continue;
+        const PointLightData& l = v.lighting.lights[i];
+        pos[n] = vec4(l.position, l.range);
+        col[n] = vec4(l.radiance, l.spot ? 1.0f : 0.0f);
+        dir[n] = vec4(l.direction, l.cosHalfAngle);
+        ++n;
+    }
+    s.Set("uLightCount", n);
+    s.SetArray("uLightPos", pos, n);
+    s.SetArray("uLightColor", col, n);
+    s.SetArray("uLightDir", dir, n);
+}
+
+GlShader& GlMeshPass::Use(const Material& m, bool receiveShadows, const Bounds& bounds, const GlView& v) {
     ShaderKind kind = ShaderKindOf(m);
     bool unlit = kind == ShaderKind::Unlit || kind == ShaderKind::UnlitTransparent;
     int f = 0;
     if (m.mainTexture) f |= kTextured;
-    if (!unlit && (m.GetFloat("_Glossiness", 0.3f) >= kMatteGloss || m.GetFloat("_Metallic", 0) > 0))
-        f |= kSpecular;
-    if (!unlit && receiveShadows && v.shadowMap) f |= kShadows;
+    uint32_t lights = 0;
+    if (unlit) {
+        f |= kUnlit;
+    } else {
+        if (m.GetFloat("_Glossiness", 0.3f) >= kMatteGloss || m.GetFloat("_Metallic", 0) > 0) f |= kSpecular;
+        // Only what lies within the map's reach reads it; the rest of the view is lit as if in the sun.
+        if (receiveShadows && v.shadowMap && v.shadowFrustum.Intersects(bounds))
+            f |= v.softShadows ? kShadows | kSoftShadows : kShadows;
+        for (size_t i = 0; i < v.lighting.lights.size(); ++i)
+            if (Reaches(v.lighting.lights[i], bounds)) lights |= 1u << i;
+        if (lights) f |= kLights;
+    }
     Variant& variant = variants_[f];
+    if (!variant.shader) {
+        std::string defines;
+        if (f & kTextured) defines += "#define TEXTURED 1\n";
+        if (f & kSpecular) defines += "#define SPECULAR 1\n";
+        if (f & kShadows) defines += "#define SHADOWS 1\n";
+        if (f & kSoftShadows) defines += "#define SOFT_SHADOWS 1\n";
+        if (f & kLights) defines += "#define LIGHTS 1\n";
+        if (f & kUnlit) defines += "#define UNLIT 1\n";
+        variant.shader = std::make_unique<GlShader>();
+        variant.shader->Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines);
+    }
     GlShader& s = *variant.shader;
     if (&s != current_) {
         s.Use();
         current_ = &s;
+        currentFeatures_ = f;
     }
     if (variant.pass != pass_) {
-        SetFrameUniforms(s, v);
+        SetFrameUniforms(s, f, v);
         variant.pass = pass_;
+    }
+    if ((f & kLights) && (variant.lightsPass != pass_ || variant.lights != lights)) {
+        SetLights(s, lights, v);
+        variant.lights = lights;
+        variant.lightsPass = pass_;
     }
     return s;
 }
 
-void GlMeshPass::SetMaterial(GlShader& s, const Material& m, bool receiveShadows, const GlView& v) {
-    ShaderKind kind = ShaderKindOf(m);
-    bool unlit = kind == ShaderKind::Unlit || kind == ShaderKind::UnlitTransparent;
+void GlMeshPass::SetMaterial(GlShader& s, const Material& m, const GlView&) {
+    const int f = currentFeatures_;
     float intensity = m.GetFloat("_Intensity", 1);
     Color c = m.color;
-    if (unlit) c = {c.r * intensity, c.g * intensity, c.b * intensity, c.a};
+    if (f & kUnlit) c = {c.r * intensity, c.g * intensity, c.b * intensity, c.a};
     s.Set("uColor", c);
-    s.Set("uUnlit", unlit ? 1 : 0);
-    float gloss = Clamp01(m.GetFloat("_Glossiness", 0.3f));
-    float shininess = std::exp2(gloss * 10 + 1);
-    // Normalised Blinn-Phong: a tighter highlight is brighter, so glossy things do not look dimmer.
-    s.Set("uSpecular", vec3(gloss, shininess, (shininess + 8) / 25 * gloss));
-    s.Set("uMetallic", Clamp01(m.GetFloat("_Metallic", 0)));
     vec3 emission{0};
     if (auto it = m.colors.find("_EmissionColor"); it != m.colors.end())
         emission = Rgb(it->second) * intensity;
     s.Set("uEmission", emission);
     s.Set("uUvTransform", vec4(m.mainTextureScale, m.mainTextureOffset));
-    if (v.shadowMap && receiveShadows)
-        s.Set("uShadowParams",
-              vec4(v.shadowStrength, v.softShadows ? 1.0f : 0.0f, v.shadowTexel, v.shadowBias));
+    if (!(f & kUnlit)) s.Set("uMetallic", Clamp01(m.GetFloat("_Metallic", 0)));
+    if (f & kSpecular) {
+        float gloss = Clamp01(m.GetFloat("_Glossiness", 0.3f));
+        float shininess = std::exp2(gloss * 10 + 1);
+        // Normalised Blinn-Phong: a tighter highlight is brighter, so glossy things do not look dimmer.
+        s.Set("uSpecular", vec3(gloss, shininess, (shininess + 8) / 25 * gloss));
+    }
     glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture.get()));
 }
 
@@ -141,8 +182,8 @@ void GlMeshPass::DrawOpaque(const DrawList& list, const GlView& v, RenderStats& 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const DrawBatch& b : list.opaque) {
-        GlShader& s = Use(*b.material, b.receiveShadows, v);
-        SetMaterial(s, *b.material, b.receiveShadows, v);
+        GlShader& s = Use(*b.material, b.receiveShadows, b.bounds, v);
+        SetMaterial(s, *b.material, v);
         Draw(*b.mesh, b.models.data(), b.models.size(), stats, false,
              {GlMergedDraw::Facing::TowardsPoint, v.eye, {}});
     }
@@ -155,8 +196,8 @@ void GlMeshPass::DrawTransparent(const DrawList& list, const GlView& v, RenderSt
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const DrawItem& d : list.transparent) {
-        GlShader& s = Use(*d.material, d.receiveShadows, v);
-        SetMaterial(s, *d.material, d.receiveShadows, v);
+        GlShader& s = Use(*d.material, d.receiveShadows, d.bounds, v);
+        SetMaterial(s, *d.material, v);
         Draw(*d.mesh, &d.model, 1, stats, false, {}); // blended: both sides may show
     }
     glDepthMask(GL_TRUE);

@@ -1,6 +1,7 @@
 // Draws mesh batches: opaque groups as instanced draws, transparent meshes one by one far to near, and
-// depth-only drawing for the shadow map. Each material draws with the cheapest shader variant that has
-// what it needs (a texture, highlights, shadows).
+// depth-only drawing for the shadow map. Each batch draws with the cheapest shader variant that has what
+// it needs (a texture, highlights, the shadow map where the map reaches it, the lamps whose light reaches
+// it), built the first time it is needed.
 #pragma once
 
 #include "engine/render/DrawList.h"
@@ -11,6 +12,7 @@
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlView.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -26,15 +28,27 @@ public:
 
 private:
     void BeginPass(const GlView& v);
-    enum Feature { kTextured = 1, kSpecular = 2, kShadows = 4, kVariantCount = 8 };
+    enum Feature {
+        kTextured = 1,
+        kSpecular = 2,
+        kShadows = 4,
+        kSoftShadows = 8,
+        kLights = 16,
+        kUnlit = 32,
+        kVariantCount = 64
+    };
     struct Variant {
         std::unique_ptr<GlShader> shader;
-        int pass = -1; // the pass whose frame-wide uniforms it holds
+        int pass = -1;       // the pass whose frame-wide uniforms it holds
+        uint32_t lights = 0; // the view's lights it holds (a bit each), in that pass
+        int lightsPass = -1;
     };
-    // The program for a material in this view, with the frame-wide uniforms set once per pass.
-    GlShader& Use(const Material& m, bool receiveShadows, const GlView& view);
-    void SetFrameUniforms(GlShader& s, const GlView& view);
-    void SetMaterial(GlShader& s, const Material& m, bool receiveShadows, const GlView& view);
+    // The program for a material drawn within `bounds` in this view, with the frame-wide uniforms set once
+    // per pass and the lights that reach the bounds.
+    GlShader& Use(const Material& m, bool receiveShadows, const Bounds& bounds, const GlView& view);
+    void SetFrameUniforms(GlShader& s, int features, const GlView& view);
+    void SetLights(GlShader& s, uint32_t lights, const GlView& view);
+    void SetMaterial(GlShader& s, const Material& m, const GlView& view);
     void Draw(Mesh& mesh, const glm::mat4* models, size_t count, RenderStats& stats, bool depthOnly,
               const GlMergedDraw::Facing& facing);
 
@@ -45,6 +59,7 @@ private:
     GlMergedDraw merged_;
     int pass_ = 0;
     GlShader* current_ = nullptr;
+    int currentFeatures_ = 0;
 };
 
 } // namespace engine

@@ -9,10 +9,12 @@
 #include "engine/os/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScale.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlBillboardPass.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlMeshPass.h"
+#include "engine/render/gl/GlPassTimes.h"
 #include "engine/render/gl/GlPostEffects.h"
 #include "engine/render/gl/GlProjectorPass.h"
 #include "engine/render/gl/GlRenderTarget.h"
@@ -42,6 +44,7 @@ GlRenderBackend::GlRenderBackend() {
     billboards_ = std::make_unique<GlBillboardPass>(*textures_);
     post_ = std::make_unique<GlPostEffects>();
     ui_ = std::make_unique<GlUiPass>(*textures_);
+    times_ = std::make_unique<GlPassTimes>();
     // Meshes are wound clockwise as seen from the front in the left-handed world (see ClipSpace.h).
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
@@ -75,6 +78,10 @@ GlView GlRenderBackend::MakeView(const Camera& c, int width, int height) const {
     v.farClip = c.farClipPlane;
     if (v.proj[3][3] == 0) v.pixelsPerMetre = v.proj[1][1] * static_cast<float>(height) * 0.5f;
     v.frustum = Frustum::FromMatrix(v.viewProj);
+    if (RenderSettings::fog && RenderSettings::fogEndDistance > 0) {
+        v.fogEnd = std::min(RenderSettings::fogEndDistance, v.farClip);
+        v.fogStart = std::clamp(RenderSettings::fogStartDistance, 0.0f, v.fogEnd * 0.999f);
+    }
     v.lighting = BuildSceneLighting(v.eye, v.frustum, QualitySettings::pixelLightCount());
     return v;
 }
@@ -92,6 +99,7 @@ void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight,
     GlView v = MakeView(c, w, h);
     v.shadowMapSize = frameShadowMapSize_;
     shadows_->Render(v, renderers_, *meshPass_, stats_);
+    times_->Mark("shadow");
 
     bool effects = GlPostEffects::Wants(c);
     GLuint drawFbo = effects ? SceneTarget(w, h).framebuffer() : finalFbo;
@@ -115,26 +123,36 @@ void GlRenderBackend::RenderCamera(Camera& c, int screenWidth, int screenHeight,
 
     CullSettings cull;
     cull.frustum = v.frustum;
+    // Nothing beyond the fog's end shows: it would be drawn in the fog's colour alone.
+    if (v.fogEnd > 0) cull.frustum.planes[5] = vec4(-v.forward, glm::dot(v.forward, v.eye) + v.fogEnd);
     cull.layerMask = c.cullingMask;
     cull.eye = v.eye;
     cull.lodPixelsPerMetre = v.pixelsPerMetre;
     cull.lodEye = v.eye;
+    times_->Mark("clear");
     BuildDrawList(renderers_, cull, list_);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     meshPass_->DrawOpaque(list_, v, stats_);
+    times_->Mark("opaque");
     projectors_->Draw(v, renderers_, stats_);
+    times_->Mark("projectors");
     if (c.clearFlags == CameraClearFlags::Skybox) sky_->Draw(v);
+    times_->Mark("sky");
     meshPass_->DrawTransparent(list_, v, stats_);
+    times_->Mark("transparent");
     billboards_->DrawParticles(v, stats_);
     billboards_->DrawFlares(v, Time::unscaledDeltaTime, stats_);
+    times_->Mark("billboards");
     if (effects) post_->Apply(c, v, SceneTarget(w, h), finalFbo, stats_);
+    times_->Mark("effects");
     stats_.cameras++;
 }
 
 void GlRenderBackend::RenderFrame() {
     stats_ = {};
     ++framesDrawn_;
+    times_->BeginFrame();
     width_ = Screen::width > 0 ? Screen::width : 1;
     height_ = Screen::height > 0 ? Screen::height : 1;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -143,7 +161,9 @@ void GlRenderBackend::RenderFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    times_->Mark("clear");
     GatherRenderers(renderers_);
+    times_->Mark("gather");
     // Below full scale the cameras draw into a smaller target, stretched to the window before the
     // interface: the fill work of a software renderer falls with the pixel count.
     float scale = std::clamp(QualitySettings::renderScale, 0.25f, 1.0f);
@@ -155,9 +175,9 @@ void GlRenderBackend::RenderFrame() {
     int sw = std::max(1, static_cast<int>(std::lround(width_ * scale)));
     int sh = std::max(1, static_cast<int>(std::lround(height_ * scale)));
     bool scaled = sw != width_ || sh != height_;
-    // A view drawn well below the window's size cannot show the full shadow map's detail either; half
-    // the texels a side is a quarter of the shadow pass's work.
-    frameShadowMapSize_ = QualitySettings::shadowMapSize() / (scale < 0.75f ? 2 : 1);
+    // One size at every scale: at 1024 texels the map is a small share of the frame, and a smaller one
+    // would blur the rider's own shadow.
+    frameShadowMapSize_ = QualitySettings::shadowMapSize();
     GLuint screenFbo = 0;
     if (scaled) {
         if (!scaledScreen_) scaledScreen_ = std::make_unique<GlRenderTarget>();
@@ -173,11 +193,14 @@ void GlRenderBackend::RenderFrame() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, sw, sh, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        times_->Mark("stretch");
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     ui_->Draw(width_, height_, stats_);
+    times_->Mark("interface");
+    times_->EndFrame();
 
 #ifndef NDEBUG
     // A GL error is a bug in this backend; say so once per kind rather than every frame.

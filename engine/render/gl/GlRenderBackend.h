@@ -24,6 +24,7 @@ class GlProjectorPass;
 class GlBillboardPass;
 class GlPostEffects;
 class GlUiPass;
+class GlPassTimes;
 class GlRenderTarget;
 struct GlView;
 
@@ -55,10 +56,11 @@ private:
     std::unique_ptr<GlBillboardPass> billboards_;
     std::unique_ptr<GlPostEffects> post_;
     std::unique_ptr<GlUiPass> ui_;
+    std::unique_ptr<GlPassTimes> times_;
     std::map<std::pair<int, int>, std::unique_ptr<GlRenderTarget>> sceneTargets_;
     std::unique_ptr<GlRenderTarget> scaledScreen_; // the 3D view below full size, stretched to the window
     RenderScale autoScale_;
-    int frameShadowMapSize_ = 2048;
+    int frameShadowMapSize_ = 1024;
     std::vector<DrawInstance> renderers_;
     DrawList list_;
     RenderStats stats_;

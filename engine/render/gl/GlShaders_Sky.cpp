@@ -25,21 +25,25 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform float uSunSize; // 0: no disc
+uniform vec2 uSunDisc;  // cosines of the disc's outer and inner edge; above 1: no disc
 uniform vec4 uFog;      // start, end, on
 uniform vec3 uFogColor;
 void main() {
+    // Every pixel of the sky runs every line (a software renderer runs both sides of a branch), so the
+    // gradient picks its far colour instead of branching and the glow's two powers share one logarithm.
     vec3 d = normalize(vRay);
-    vec3 c = d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(d.y)) : mix(uSkyHorizon, uSkyGround, sqrt(min(1.0, -d.y * 4.0)));
+    bool up = d.y >= 0.0;
+    vec3 c = mix(uSkyHorizon, up ? uSkyTop : uSkyGround, sqrt(min(1.0, abs(d.y) * (up ? 1.0 : 4.0))));
     float cosAngle = dot(d, uSunDir);
-    if (uSunSize > 0.0 && cosAngle > 0.5) {
-        float disc = smoothstep(cos(radians(0.9 * uSunSize)), cos(radians(0.7 * uSunSize)), cosAngle);
-        float glow = pow(max(cosAngle, 0.0), 200.0) * 0.5 + pow(max(cosAngle, 0.0), 12.0) * 0.12;
-        c += uSunColor * (disc * 1.5 + glow);
+    if (cosAngle > 0.5) {
+        float disc = smoothstep(uSunDisc.x, uSunDisc.y, cosAngle);
+        float l = log2(cosAngle);
+        c += uSunColor * (disc * 1.5 + exp2(200.0 * l) * 0.5 + exp2(12.0 * l) * 0.12);
     }
     if (uFog.z > 0.5) {
-        float k = 1.0 - abs(d.y), k4 = k * k * k * k; // the haze band: (1 - |y|) to the 12th
-        c = mix(c, uFogColor, k4 * k4 * k4 * 0.85);
+        // The haze band, (1 - |y|) to the 12th: all fog at the horizon, where what the fog's end hides meets it.
+        float k = 1.0 - abs(d.y), k4 = k * k * k * k;
+        c = mix(c, uFogColor, k4 * k4 * k4);
     }
     fragColor = vec4(c, 1.0);
 }

@@ -21,7 +21,9 @@ void GlShadowMap::Ensure(int size) {
     if (!depth_) glGenTextures(1, &depth_);
     size_ = size;
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    // 16 bits are 2.4 mm steps over the map's depth, far finer than the bias; half the memory of 24 bits
+    // (stored in 32), which the renderer reads for every shadowed pixel.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
     // Linear filtering with comparison gives each tap a 2 x 2 percentage-closer filter for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -85,6 +87,7 @@ void GlShadowMap::Render(GlView& view, const std::vector<DrawInstance>& renderer
 
     view.shadowMap = depth_;
     view.shadowMatrix = lightViewProj;
+    view.shadowFrustum = cull.frustum;
     view.shadowStrength = sun->shadowStrength;
     view.softShadows = sun->shadows == LightShadows::Soft;
     view.shadowTexel = 1.0f / static_cast<float>(size_);

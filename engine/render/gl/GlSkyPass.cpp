@@ -4,6 +4,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlShaderSources.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -32,8 +34,14 @@ void GlSkyPass::Draw(const GlView& v) {
     // The disc keeps the sun's colour but not its full intensity, so a bright sun does not burn out.
     vec3 radiance = v.lighting.sunRadiance;
     float peak = std::max(radiance.x, std::max(radiance.y, radiance.z));
-    shader_.Set("uSunColor", peak > 1 ? radiance / peak : radiance);
-    shader_.Set("uSunSize", sun ? RenderSettings::sunSize : 0.0f);
+    float size = RenderSettings::sunSize;
+    // No sun or no size: neither disc nor glow.
+    shader_.Set("uSunColor", !sun || size <= 0 ? vec3(0) : peak > 1 ? radiance / peak : radiance);
+    // Without a disc its edges lie where no cosine reaches.
+    vec2 disc = sun && size > 0
+                    ? vec2(std::cos(glm::radians(0.9f * size)), std::cos(glm::radians(0.7f * size)))
+                    : vec2(2.0f, 3.0f);
+    shader_.Set("uSunDisc", disc);
     shader_.Set("uFog", vec4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                              RenderSettings::fog ? 1.0f : 0.0f, 0));
     shader_.Set("uFogColor", Rgb(RenderSettings::fogColor));

@@ -46,6 +46,21 @@ TEST(RenderScale, FollowsWhatTheRendererCanAfford) {
     EXPECT_FLOAT_EQ(r.value(), 1);
 }
 
+TEST(RenderScale, ARaisedSettingIsDrawnAtOnce) {
+    // A run on a fixed clock reads every frame as on time: after the set scale went down and up again it
+    // draws at the set scale from the next frame, not after minutes of steps back up.
+    RenderScale r;
+    RunFrames(
+        r, 5, [](float) { return kTarget; }, 0.6f);
+    EXPECT_FLOAT_EQ(r.value(), 0.6f);
+    EXPECT_FLOAT_EQ(r.Update(kTarget, kTarget, 1), 1);
+    // A lower setting still caps it at once, and a slow renderer still steps down from the raised one.
+    EXPECT_FLOAT_EQ(r.Update(kTarget, kTarget, 0.7f), 0.7f);
+    r.Update(kTarget, kTarget, 1);
+    RunFrames(r, 10, [](float) { return 2 * kTarget; });
+    EXPECT_FLOAT_EQ(r.value(), RenderScale::kMinimum);
+}
+
 TEST(RenderScale, SettlesWhereTheRendererKeepsUpAndTriesAgainLessOften) {
     // Fill-bound: the frame time follows the pixel count, on time at 70 % of the window's size.
     auto fill = [](float s) { return kTarget * (s * s) / (0.7f * 0.7f); };
