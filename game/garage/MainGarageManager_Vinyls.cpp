@@ -70,6 +70,7 @@ void MainGarageManager::OpenVinyls() {
     SlideLocalY(vinylButtonsPivot, 0, 0.6f);
     SlideLocalY(visualButtonsPivot, -200, 0.4f);
     currentCustomizationMenu = "Vinyls";
+    PlaceSelectorStrip(true);
     OpenCamouflageVinyls();
 }
 

@@ -72,7 +72,6 @@ void MainGarageManager::DescribeParts(TypeInfo<MainGarageManager>& t) {
     t.Method("OpenPlainVinyls", &M::OpenPlainVinyls);
     t.Method("OpenColorfulVinyls", &M::OpenColorfulVinyls);
     t.Method("OpenTuningStance", &M::OpenTuningStance);
-    t.Method("OpenParts", &M::OpenParts);
     t.Method("InstantiateSpoilers", &M::InstantiateSpoilers);
     t.Method("InstantiateHoods", &M::InstantiateHoods);
     t.Method("UpdateStanceLabels", &M::UpdateStanceLabels);

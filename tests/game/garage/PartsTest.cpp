@@ -195,7 +195,7 @@ TEST_F(PartsFixture, LeavingAnEditorUnpaidBringsTheSavedLookBack) {
 
 TEST_F(PartsFixture, NothingIsChargedThatIsNotSaved) {
     OpenOn("010");
-    // The parts menu itself has no change to confirm: yes reached from there charges nothing.
+    // The customisation menu itself has no change to confirm: yes reached from there charges nothing.
     gm()->currentCustomizationPrice = 5000;
     gm()->ApplyChanges();
     EXPECT_EQ(keys::Cash.Get(), 1000000);
@@ -226,7 +226,7 @@ TEST_F(PartsFixture, TheDesktopKeysStepSizeInstallAndWalkBack) {
     Key(Key::Escape); // the confirmation's no
     EXPECT_FALSE(gm()->confirmationOpen());
     Key(Key::Escape);
-    EXPECT_EQ(gm()->currentMenu, "Parts");
+    EXPECT_EQ(gm()->currentMenu, "Visual");
     EXPECT_EQ(gm()->currentCustomizationMenu, "Main");
     // In the stance editor Up and Down move the ride height.
     Frames(40);
