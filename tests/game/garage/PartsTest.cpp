@@ -116,6 +116,27 @@ TEST_F(PartsFixture, TheWheelEditorFitsRimsOnTheTwoAnchorsOfAMotorcycle) {
     EXPECT_EQ(ShownRim(), gm()->scp->stockRimID);
 }
 
+// What is on the motorcycle reads as installed and offers no sale; another rim or another size offers one.
+TEST_F(PartsFixture, TheFittedWheelReadsInstalledAndAnyOtherRimOrSizeIsOffered) {
+    OpenOn("010");
+    gm()->OpenRims();
+    auto offered = [&] { return Shown(gm()->installButton) && Shown(gm()->customizationCostParent); };
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(Shown(gm()->installedSprite));
+    ClickDown();
+    EXPECT_TRUE(offered());
+    EXPECT_FALSE(Shown(gm()->installedSprite));
+    Click(gm()->selectorUpArrow);
+    Frames(1);
+    EXPECT_FALSE(offered()) << "back on the fitted rim";
+    gm()->LargerRimButton();
+    EXPECT_TRUE(offered()) << "the fitted rim a size larger";
+    gm()->SmallerRimButton();
+    EXPECT_FALSE(offered());
+    gm()->ConfirmationAskCustomization();
+    EXPECT_FALSE(gm()->confirmationOpen()) << "nothing to sell";
+}
+
 TEST_F(PartsFixture, ASelectorNeverStepsPastEitherEnd) {
     OpenOn("010");
     for (bool wheels : {true, false}) {
