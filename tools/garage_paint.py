@@ -1,5 +1,6 @@
 """The garage's customisation menu and its colour editors (paint, metal finishes, underglow and window
-tint), added to the scene that tools/make_garage.py writes: the row of editor buttons, the colour picker
+tint), added to the scene that tools/make_garage.py writes: the row of editor buttons (the wheel, vinyl and
+stance editors' among them, with the vinyl lists' row), the colour picker
 with its glossiness and tint sliders and their percentages, the finish buttons with their prices, and the
 install button with the cost. Also writes the picker's two textures (content/Textures/Garage)."""
 import colorsys
@@ -166,22 +167,33 @@ def editor():
     ])])
 
 
-def row(name, buttons, y, active=True):
-    w, gap = 140, 10
-    x0 = -(len(buttons) - 1) * (w + gap) / 2
-    kids = [button(n, [x0 + i * (w + gap), 0], w, 50, caption, [call(method)], size=16)
+def row(name, buttons, y, active=True, w=140, gap=10, split=None):
+    """A centred row of buttons; `split` puts a wider gap before that button, between two groups."""
+    extra = 24 if split else 0
+    x0 = -((len(buttons) - 1) * (w + gap) + extra) / 2
+    kids = [button(n, [x0 + i * (w + gap) + (extra if split and i >= split else 0), 0], w, 50, caption,
+                   [call(method)], size=16)
             for i, (n, caption, method) in enumerate(buttons)]
     return node(name, [0, y], None, kids, active=active)
 
 
+# The customisation menu's one row: the colour editors, then the wheels, vinyls and stance.
+COLOUR_EDITORS = [("Paint", "PAINT", "OpenPaint"), ("Metal", "METAL", "OpenMetal"), ("Leds", "UNDERGLOW", "OpenLeds"),
+                  ("Tint", "TINT", "OpenWindowTint")]
+PART_EDITORS = [("Wheels", "WHEELS", "OpenRims"), ("Vinyls", "VINYLS", "OpenVinyls"),
+                ("Stance", "STANCE", "OpenTuningStance")]
+VINYL_LISTS = [("Camouflage", "CAMO", "OpenCamouflageVinyls"), ("Plain", "PLAIN", "OpenPlainVinyls"),
+               ("Colorful", "COLOURS", "OpenColorfulVinyls")]
+
+
 def rows():
-    visual = row("VisualButtonsPivot", [("Paint", "PAINT", "OpenPaint"), ("Metal", "METAL", "OpenMetal"),
-                                        ("Leds", "UNDERGLOW", "OpenLeds"), ("Tint", "TINT", "OpenWindowTint")], 0)
+    visual = row("VisualButtonsPivot", COLOUR_EDITORS + PART_EDITORS, 0, w=120, gap=8, split=len(COLOUR_EDITORS))
     paint = node("PaintButtonsPivot", [0, -200], None, [
         row("PaintButtons", [(c.title().replace(" ", ""), c, p) for c, p, _, _ in PARTS], 0)])
     metal = node("MetalButtonsPivot", [0, -200], None, [
         row("MetalButtons", [(c.title().replace(" ", ""), c, m) for c, _, m, _ in PARTS], 0)])
-    return corner("RowsCorner", 0.5, 0, [node("Rows", [0, 62], None, [visual, paint, metal])])
+    vinyls = row("VinylButtonsPivot", VINYL_LISTS, -200)
+    return corner("RowsCorner", 0.5, 0, [node("Rows", [0, 62], None, [visual, paint, metal, vinyls])])
 
 
 def visual_panel():
@@ -200,7 +212,10 @@ def manager_fields(f):
         "paintButtonsParent": ROWS + "/Rows/PaintButtonsPivot/PaintButtons",
         "metalButtonsPivot": ROWS + "/Rows/MetalButtonsPivot",
         "metalButtonsParent": ROWS + "/Rows/MetalButtonsPivot/MetalButtons",
-        "allVisualButtons": [ROWS + "/Rows/VisualButtonsPivot/" + n for n in ("Paint", "Metal", "Leds", "Tint")],
+        "allVisualButtons": [ROWS + "/Rows/VisualButtonsPivot/" + n for n, _, _ in COLOUR_EDITORS + PART_EDITORS],
+        "allPartButtons": [ROWS + "/Rows/VisualButtonsPivot/" + n for n, _, _ in PART_EDITORS],
+        "vinylButtonsPivot": ROWS + "/Rows/VinylButtonsPivot",
+        "allVinylButtons": [ROWS + "/Rows/VinylButtonsPivot/" + n for n, _, _ in VINYL_LISTS],
         "allPaintButtons": [ROWS + "/Rows/PaintButtonsPivot/PaintButtons/" + n for n in names],
         "allMetalButtons": [ROWS + "/Rows/MetalButtonsPivot/MetalButtons/" + n for n in names],
         "tuningColorSetter": PICKER + "/Setter:TuningColorSetter",

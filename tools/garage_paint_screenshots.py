@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Takes the screenshots of the garage's colour editors under docs/screenshots/ (garage-paint-*.png) at
-1280 x 720 on the sport bike, from the release game under Xvfb with software OpenGL: the customisation menu, the body paint
+1280 x 720 on the sport bike, from the release game under Xvfb with software OpenGL: the customisation menu
+(garage-customize-menu-1280x720.png), the body paint
 with a colour picked, a metal finish chosen, the underglow, the window tint and the confirmation.
 Build first (./moto build)."""
 import sys
@@ -28,13 +29,13 @@ def script():
     s += 'click "/UI Root/Purchased/Pivot/CloseButton"\n'
     s += "prefs set int Cash 24500\ncall MainGarageManager UpdateMainLabels\nseconds 1\n"
     s += 'click "%s/RowCorner/Row/CarsMenu/Customization/CustomizeButton"\nseconds 1.2\n' % SELECT
-    s += gs.shot("garage-paint-menu-1280x720.png")
+    s += gs.shot("garage-customize-menu-1280x720.png")
     s += 'click "%s/VisualButtonsPivot/Paint"\nseconds 0.8\n' % ROWS
     s += 'click "%s/PaintButtonsPivot/PaintButtons/Body"\nseconds 1.2\n' % ROWS
     s += pick("ColorSetter/Strip", 0.62, 0.5, 250, 22) + pick("ColorSetter/Square", 0.8, 0.75, 250, 150)
     s += "seconds 0.4\n"
     s += gs.shot("garage-paint-body-1280x720.png")
-    s += 'click "/UI Root/Visual/InstallCorner/InstallButton"\nseconds 0.6\n'
+    s += 'click "/UI Root/Parts-Install/InstallCorner/InstallButton"\nseconds 0.6\n'
     s += gs.shot("garage-paint-confirmation-1280x720.png")
     s += 'click "/UI Root/BuyConfirmation/Pivot/NoButton"\nseconds 0.3\n' + BACK + BACK
     s += 'click "%s/VisualButtonsPivot/Metal"\nseconds 0.8\n' % ROWS

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The garage's wheels, tyres and vinyls, and the panels of its parts menu and of the wheel, vinyl and
-stance editors.
+"""The garage's wheels, tyres and vinyls, and the panels of the wheel, vinyl and stance editors (their
+buttons are in the customisation menu's row, tools/garage_paint.py).
 
 - content/Wheels/Rims/<id>.json: the rims, each with its PartProperties (part number = file name, price,
   name); "010" is the factory rim every motorcycle leaves the factory with. A rim is built round an axle
@@ -9,7 +9,7 @@ stance editors.
   "010" (the largest rim, the thinnest tyre) to "070", all of the same outer size, so the ride's wheels
   keep their radius; each tyre's inside sits on the rim scaled for its size.
 - content/Vinyls/: the textures of make_vinyls.py, written again from here.
-- add_panels(): the parts menu, the selector strip, the rim size bar, the stance sliders and the install
+- add_panels(): the selector strip, the rim size bar, the stance sliders and the install
   and cost group, added to the garage scene by make_garage.py with their controller fields.
 
 Run it alone to write the wheels and the vinyls; make_garage.py runs it too."""
@@ -282,25 +282,6 @@ def panel(name, depth, children, active=False, comps=None):
                 children, active=active)
 
 
-def menu_row(name, y, entries):
-    """A row of buttons at the bottom centre; `entries` are (name, caption, method)."""
-    n = len(entries)
-    return node(name, [0, y], None, [
-        button(bn, [(i - (n - 1) / 2) * 176, 0], 164, 50, caption, [call(method)], color=GREY, text_color=INK, size=18)
-        for i, (bn, caption, method) in enumerate(entries)])
-
-
-def parts_menu():
-    row = menu_row("PartButtonsPivot", 0, [("Wheels", "WHEELS", "OpenRims"), ("Vinyls", "VINYLS", "OpenVinyls"),
-                                          ("Stance", "STANCE", "OpenTuningStance")])
-    vinyls = menu_row("VinylButtonsPivot", -200, [("Camouflage", "CAMO", "OpenCamouflageVinyls"),
-                                                 ("Plain", "PLAIN", "OpenPlainVinyls"),
-                                                 ("Colorful", "COLOURS", "OpenColorfulVinyls")])
-    return panel("Parts", 8, [corner("MenuCorner", 0.5, 0, [node("Rows", [0, 60], None, [row, vinyls])])],
-                 comps=[{"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.35, "easing": "easeOutQuad",
-                         "enabled": False}])
-
-
 def selector_arrow(name, y, up):
     glyph = node("Glyph", [0, 2 if up else -2], [sprite(22, 20, INK, 4, shape="Triangle")],
                  rot=[0, 0, 0 if up else 180])
@@ -405,11 +386,6 @@ def fields():
     st = P + "-Stance/StanceCorner"
     I = P + "-Install/InstallCorner"
     return {
-        "partsParent": P,
-        "partButtonsPivot": P + "/MenuCorner/Rows/PartButtonsPivot",
-        "allPartButtons": [P + "/MenuCorner/Rows/PartButtonsPivot/" + n for n in ("Wheels", "Vinyls", "Stance")],
-        "vinylButtonsPivot": P + "/MenuCorner/Rows/VinylButtonsPivot",
-        "allVinylButtons": [P + "/MenuCorner/Rows/VinylButtonsPivot/" + n for n in ("Camouflage", "Plain", "Colorful")],
         "selectorDotsParent": S,
         "selectorDot": strip + "/Window/PartSelectorDots/SelectorDot",
         "partSelectorDots": strip + "/Window/PartSelectorDots",
@@ -445,31 +421,18 @@ def find(tree, name):
     return None
 
 
-def add_parts_button(ui_root):
-    """PARTS joins the showroom's row of main buttons, after UPGRADE; the row is spaced again for it."""
-    row = find(ui_root, "CarsMenu")
-    custom = find(row, "Customization")
-    custom["children"].append(button("PartsButton", [0, 0], 168, 54, "PARTS", [call("OpenParts")]))
-    buttons = custom["children"] + [c for c in row["children"] if c["name"] != "Customization"]
-    for i, b in enumerate(buttons):
-        b["position"] = [(i - (len(buttons) - 1) / 2) * 184, 0, 0]
-        b["components"][0]["width"] = 168
-        b["children"][0]["components"][0]["width"] = 152
-
-
 def with_parts(ui_root):
-    """The garage's interface tree with the parts menu and the editors' panels in it, and their fields in
+    """The garage's interface tree with the editors' panels in it, and their fields in
     the controller's."""
     add_panels(ui_root, find(ui_root, "Garage")["components"][0])
     return ui_root
 
 
 def add_panels(ui_root, manager):
-    add_parts_button(ui_root)
     children = ui_root["children"]
     # Above the showroom's own panels, below the confirmation (and the messages).
     at = next(i for i, c in enumerate(children) if c["name"] == "BuyConfirmation")
-    children[at:at] = [parts_menu()] + editors()
+    children[at:at] = editors()
     manager.update(fields())
 
 

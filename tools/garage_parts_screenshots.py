@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Takes the screenshots of the garage's parts menu and its wheel, vinyl and stance editors under
-docs/screenshots/ (garage-wheels-*, garage-vinyl-*, garage-stance-*) at 1280 x 720, from the release
+"""Takes the screenshots of the garage's wheel, vinyl and stance editors under docs/screenshots/
+(garage-wheels-*, garage-vinyl-*, garage-stance-*) at 1280 x 720, from the release
 game's window on the X display in $DISPLAY (an Xvfb of your own), with software OpenGL. Build first
 (./moto build)."""
 import os
@@ -10,7 +10,7 @@ import tempfile
 
 from garage_screenshots import GAME, ROOT, SHOTS, START, SELECT, shot
 
-PARTS = "/UI Root/Parts/MenuCorner/Rows"
+ROWS = "/UI Root/Visual/RowsCorner/Rows"
 STRIP = "/UI Root/Parts-Selector/SelectorCorner/SelectorDots"
 BACK = 'click "/UI Root/Main/BackCorner/BackButton"\nseconds 1.2\n'
 
@@ -20,9 +20,8 @@ def click(path, wait=0.6):
 
 
 def script():
-    s = START + click(SELECT + "/RowCorner/Row/CarsMenu/Customization/PartsButton", 1.2)
-    s += shot("garage-wheels-parts-menu-1280x720.png")
-    s += click(PARTS + "/PartButtonsPivot/Wheels", 1.5) + shot("garage-wheels-factory-1280x720.png")
+    s = START + click(SELECT + "/RowCorner/Row/CarsMenu/Customization/CustomizeButton", 1.2)
+    s += click(ROWS + "/VisualButtonsPivot/Wheels", 1.5) + shot("garage-wheels-factory-1280x720.png")
     s += click(STRIP + "/DownArrow", 0.4) * 3 + "seconds 0.6\n"
     s += "call MainGarageManager LargerRimButton\n" * 3 + "seconds 0.5\n"
     s += shot("garage-wheels-split-six-large-1280x720.png")
@@ -31,13 +30,13 @@ def script():
     s += click("/UI Root/Parts-Install/InstallCorner/InstallButton", 0.6)
     s += shot("garage-wheels-confirmation-1280x720.png")
     s += click("/UI Root/BuyConfirmation/Pivot/NoButton", 0.4) + BACK
-    s += click(PARTS + "/PartButtonsPivot/Vinyls", 1.5) + click(STRIP + "/DownArrow", 1)
+    s += click(ROWS + "/VisualButtonsPivot/Vinyls", 1.5) + click(STRIP + "/DownArrow", 1)
     s += shot("garage-vinyl-camouflage-1280x720.png")
-    s += click(PARTS + "/VinylButtonsPivot/Plain", 0.4) + click(STRIP + "/DownArrow", 1)
+    s += click(ROWS + "/VinylButtonsPivot/Plain", 0.4) + click(STRIP + "/DownArrow", 1)
     s += shot("garage-vinyl-plain-1280x720.png")
-    s += click(PARTS + "/VinylButtonsPivot/Colorful", 0.4) + click(STRIP + "/DownArrow", 1)
+    s += click(ROWS + "/VinylButtonsPivot/Colorful", 0.4) + click(STRIP + "/DownArrow", 1)
     s += shot("garage-vinyl-colorful-1280x720.png") + BACK
-    s += click(PARTS + "/PartButtonsPivot/Stance", 1.5) + shot("garage-stance-factory-1280x720.png")
+    s += click(ROWS + "/VisualButtonsPivot/Stance", 1.5) + shot("garage-stance-factory-1280x720.png")
     s += "set \"/UI Root/Parts-Stance/StanceCorner/TuningStance/Height/Slider:Slider\" value 0.05\nseconds 2\n"
     s += shot("garage-stance-lowered-1280x720.png")
     return s + "quit\n"

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Takes the garage's screenshots under docs/screenshots/ from the release game's window under Xvfb with
 software OpenGL: the main menu, a locked motorcycle, the purchase confirmation, the upgrade menu, an
-orbited view and look mode at 1280 x 720, and the main menu at 1920 x 1080. Build first (./moto build)."""
+orbited view, look mode, the map carousel, a locked map, its unlock confirmation and the loading screen at
+1280 x 720, and the main menu and the carousel at 1920 x 1080. The window goes on the X display in
+$DISPLAY when one is set (an Xvfb of your own), else on an Xvfb this starts. Build first (./moto build)."""
 import os
 import pathlib
 import subprocess
@@ -48,11 +50,40 @@ def scripts():
     small += orbit + "reset true\n" + orbit + "xCurrent 0\n" + orbit + "yCurrent 0\n"
     small += 'click "%s/RowCorner/Row/CarsMenu/LookButton"\nseconds 1.5\n' % SELECT
     small += shot("garage-look-1280x720.png")
-    big = START + shot("garage-main-1920x1080.png")
+    small += "key down Escape\nframes 1\nkey up Escape\nseconds 1.2\n"  # out of look mode
+    small += maps("1280x720", True)
+    big = START + shot("garage-main-1920x1080.png") + maps("1920x1080", False)
     return [(1280, 720, small + "quit\n"), (1920, 1080, big + "quit\n")]
 
 
+RIGHT = "key down Right\nframes 1\nkey up Right\nseconds 0.8\n"
+LEFT = "key down Left\nframes 1\nkey up Left\nseconds 0.8\n"
+
+
+def maps(size, every):
+    """The map carousel on the free first map with its records, then (every) the locked third map, its
+    unlock confirmation and the loading screen of a drive."""
+    s = "prefs set int Cash 52000\nprefs set int Map010BestScore 12850\nprefs set float Map010TotalDrift 4.2\n"
+    s += "call MainGarageManager UpdateMainLabels\n"
+    s += 'click "%s/RowCorner/Row/CarsMenu/MapsButton"\nseconds 2\n' % SELECT
+    s += shot("maps-carousel-%s.png" % size)
+    if not every:
+        return s
+    s += "%s%sseconds 0.6\n" % (RIGHT, RIGHT) + shot("maps-locked-%s.png" % size)
+    s += 'click "/UI Root/Maps/CarouselCorner/Carousel/Cards/Map030"\nseconds 0.8\n'
+    s += shot("maps-unlock-confirmation-%s.png" % size)
+    s += 'click "/UI Root/BuyConfirmation/Pivot/NoButton"\nseconds 0.4\n'
+    s += "%s%sseconds 0.6\n" % (LEFT, LEFT)
+    # The loading screen is over in a moment after a drive: it is opened for the second map directly and
+    # taken a few frames in, while its bar moves.
+    s += "set TheManager currentMapID 020\nset SceneLoaderManager sceneNameToLoad HarbourDusk\n"
+    s += "load SceneLoader\nframes 4\n" + shot("loading-screen-%s.png" % size)
+    return s + "seconds 2\n"
+
+
 def run(width, height, script):
+    if os.environ.get("DISPLAY"):
+        return play(os.environ["DISPLAY"], width, height, script)
     read, write = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % (width, height),
                              "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
@@ -60,18 +91,22 @@ def run(width, height, script):
     display = os.read(read, 16).decode().strip()
     os.close(read)
     try:
-        with tempfile.NamedTemporaryFile("w", suffix=".txt") as f:
-            f.write(script)
-            f.flush()
-            env = dict(os.environ, DISPLAY=":" + display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
-            out = subprocess.run([str(GAME), "--memory-save", "--width", str(width), "--height", str(height),
-                                  "--script", f.name], env=env, capture_output=True, text=True, timeout=120)
-            errors = [line for line in out.stdout.splitlines() if '"error"' in line]
-            if out.returncode != 0 or errors:
-                sys.exit("the game said:\n" + "\n".join(errors) + out.stderr[-2000:])
+        play(":" + display, width, height, script)
     finally:
         xvfb.terminate()
         xvfb.wait()
+
+
+def play(display, width, height, script):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as f:
+        f.write(script)
+        f.flush()
+        env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+        out = subprocess.run([str(GAME), "--memory-save", "--width", str(width), "--height", str(height),
+                              "--script", f.name], env=env, capture_output=True, text=True, timeout=240)
+        errors = [line for line in out.stdout.splitlines() if '"error"' in line]
+        if out.returncode != 0 or errors:
+            sys.exit("the game said:\n" + "\n".join(errors) + out.stderr[-2000:])
 
 
 def main():

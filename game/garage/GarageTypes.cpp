@@ -213,7 +213,6 @@ void MainGarageManager::Describe(TypeInfo<MainGarageManager>& t) {
     t.Field("rimSizeSetterParent", &M::rimSizeSetterParent);
     t.Field("tuningStanceParent", &M::tuningStanceParent);
     t.Field("visualParent", &M::visualParent);
-    t.Field("partsParent", &M::partsParent);
     t.Field("allVisualButtons", &M::allVisualButtons);
     t.Field("allPaintButtons", &M::allPaintButtons);
     t.Field("allMetalButtons", &M::allMetalButtons);

@@ -85,7 +85,7 @@ public:
     static inline bool hourSet = false; // survives scene loads: only the first garage of a run shows noon
 
     // --- Menu state.
-    std::string currentMenu = "Garage"; // Garage, Upgrade, Visual, Parts, Maps, Drive, LookCar
+    std::string currentMenu = "Garage"; // Garage, Upgrade, Visual, Maps, Drive, LookCar
     std::string currentCustomizationMenu = "Main";
     std::string currentAltMenu; // "SettingsMenu" while the settings overlay is open
     std::string currentTuningType = "Visual";
@@ -210,7 +210,7 @@ public:
     // --- Fields of the customisation menus that the back walk leaves (their menus build on these).
     GO paintedSprite, paintButtonsPivot, visualButtonsPivot, metalButtonsPivot, colorSetterParent,
         installButton, customizationCostParent, softnessSlider, selectorDotsParent, metalSelectorParent,
-        tintSlider, rimSizeSetterParent, tuningStanceParent, visualParent, partsParent;
+        tintSlider, rimSizeSetterParent, tuningStanceParent, visualParent;
     std::vector<GO> allVisualButtons, allPaintButtons, allMetalButtons, selectorDots;
     bool rimEditing = false;
     // Preview wheels the wheel menu makes; the back walk destroys these and nothing else.
@@ -500,7 +500,6 @@ public:
     void OpenPlainVinyls();
     void OpenColorfulVinyls();
     void OpenTuningStance();
-    void OpenParts();
     void InstantiateSpoilers();
     void InstantiateHoods();
     // Saves the pending wheel, stance or vinyl change to its keys; false for a kind it does not save.
@@ -570,12 +569,17 @@ private:
     void OpenVinylList(const char* folder, std::vector<std::shared_ptr<engine::Texture>>& list, int32_t base,
                        CustomizeType kind, bool startWhite);
     void ShowSelectorDots(int32_t count);
+    // The vinyl editor shares the right side with the colour picker: its strip stands left of the picker
+    // and the entry's name above it; the wheel editor has the strip at the edge.
+    void PlaceSelectorStrip(bool besidePicker);
+    // The wheel editor's offer: the install button and cost for a rim or size not fitted, the installed
+    // badge for what is on the motorcycle already.
+    void ShowWheelOffer();
     void HideMenuButtons();
-    bool BackFromParts();
     bool HandlePartKeys();
     void ShowCost(int32_t price);
     bool partsEditorOpen() const;
-    bool inCustomizationMenu() const; // "Visual" or "Parts"
+    bool inCustomizationMenu() const; // "Visual": the one menu of every editor
     static void DescribeParts(engine::TypeInfo<MainGarageManager>& t);
     std::vector<std::shared_ptr<engine::Prefab>> rimTemplates_, tireTemplates_;
     std::string vinylFolder_ = "Camouflage"; // the folder of the open vinyl list

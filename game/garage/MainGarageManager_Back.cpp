@@ -1,5 +1,5 @@
 // Back: one press walks one menu level up (settings overlay, upgrade menu, the customisation menus,
-// the parts menu, look mode), and the buttons it frees again; look mode's way in.
+// look mode), and the buttons it frees again; look mode's way in.
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DepthOfField.h"
@@ -92,7 +92,7 @@ void MainGarageManager::BackButton() {
         BackFromVisual();
         return;
     }
-    // Look mode and the parts menu have no level below them: back returns to the showroom.
+    // Look mode has no level below it: back returns to the showroom.
     if (currentMenu == "LookCar") {
         currentMenu = "Garage";
         Show(cameraAroundButton, false);
@@ -108,15 +108,11 @@ void MainGarageManager::BackButton() {
         ResetOrbit();
         return;
     }
-    if (currentMenu == "Parts") {
-        if (BackFromParts()) return; // wheels, vinyls and stance: an editor back to the parts menu
-        Show(partsParent, false);
-        BackToGarage(false);
-    }
 }
 
 void MainGarageManager::BackFromVisual() {
     Show(paintedSprite, false);
+    Show(installedSprite, false);
     const std::string& sub = currentCustomizationMenu;
     if (sub == "Main") {
         Show(visualParent, false);

@@ -191,7 +191,7 @@ void MainGarageManager::OpenPaintEditor(const PaintEditor& e) {
 }
 
 void MainGarageManager::OpenFullPaint() {
-    OpenPaintEditor({{-140, -4, 0.2f, 1, 5},
+    OpenPaintEditor({{-140, -4.6f, 0.2f, 0.9f, 5},
                      &TheManager::carMainMaterial,
                      &keys::CurrentBodySoftness,
                      500,

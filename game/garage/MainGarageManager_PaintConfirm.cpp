@@ -31,14 +31,9 @@ bool ClickIfReachable(GameObject* g) {
     return UIEvents::Click(g).empty();
 }
 
-// The editor a kind of change belongs to: a kind left over from another editor is never confirmed. The
-// parts menu sells wheels and stance whatever its own sub-menus are called.
-bool KindBelongsTo(CustomizeType kind, const std::string& menu, const std::string& sub) {
+// The editor a kind of change belongs to: a kind left over from another editor is never confirmed.
+bool KindBelongsTo(CustomizeType kind, const std::string& sub) {
     using K = CustomizeType;
-    // The parts menu offers the wheels, the stance and the vinyls; the editor open decides below.
-    if (menu == "Parts" && kind != K::RIMS && kind != K::TUNING_STANCE && kind != K::PLAIN_VINYLS &&
-        kind != K::COLORFUL_VINYLS && kind != K::CAMOUFLAGE_VINYLS)
-        return false;
     switch (kind) {
     case K::FULL_BODY_PAINT:
     case K::RIMS_PAINT:
@@ -82,10 +77,10 @@ void SaveFinish(const std::string& id, const CarKey<Color>& colour, const CarKey
 } // namespace
 
 void MainGarageManager::ConfirmationAskCustomization() {
-    if ((currentMenu != "Visual" && currentMenu != "Parts") || modalOpen()) return;
+    if (currentMenu != "Visual" || modalOpen()) return;
     // The install button is the offer: while it is hidden there is nothing to confirm.
     if (!installButton || !installButton->activeInHierarchy()) return;
-    if (!KindBelongsTo(currentCustomizationName, currentMenu, currentCustomizationMenu)) return;
+    if (!KindBelongsTo(currentCustomizationName, currentCustomizationMenu)) return;
     if (keys::Cash.Get() < currentCustomizationPrice) {
         NotEnoughCash();
         return;
@@ -220,7 +215,7 @@ bool MainGarageManager::SaveCustomization(CustomizeType kind) {
 }
 
 void MainGarageManager::HandlePaintKeys() {
-    if (currentMenu != "Visual" && currentMenu != "Parts") return;
+    if (currentMenu != "Visual") return;
     if (!(Input::GetKeyDown(Key::Enter) || Input::GetGamepadButtonDown(GamepadButton::A))) return;
     if (pendingCustomization && confirmationOpen()) {
         if (confirmYesButton) ClickIfReachable(confirmYesButton->gameObject());

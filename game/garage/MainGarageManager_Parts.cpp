@@ -1,6 +1,6 @@
-// The parts menu and what the wheel, vinyl and stance editors share: the selector strip with its dots
-// and arrows, the cost shown, the stance editor, the body-part loaders, the walk back to the parts menu
-// and the editors' desktop keys (Up / Down and the wheel step, Page Up / Page Down size, Enter installs).
+// What the wheel, vinyl and stance editors of the customisation menu share: the selector strip with its dots
+// and arrows, the cost shown, the stance editor, the body-part loaders and the editors' desktop keys (Up /
+// Down and the wheel step, Page Up / Page Down size, Enter installs).
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
@@ -53,13 +53,12 @@ std::string Percent(float sliderValue) {
 } // namespace
 
 bool MainGarageManager::inCustomizationMenu() const {
-    return currentMenu == "Visual" || currentMenu == "Parts";
+    return currentMenu == "Visual";
 }
 
 bool MainGarageManager::partsEditorOpen() const {
     const std::string& sub = currentCustomizationMenu;
-    return (currentMenu == "Visual" || currentMenu == "Parts") &&
-           (sub == "Rims" || sub == "Vinyls" || sub == "TuningStance");
+    return currentMenu == "Visual" && (sub == "Rims" || sub == "Vinyls" || sub == "TuningStance");
 }
 
 void MainGarageManager::ShowCost(int32_t price) {
@@ -88,6 +87,15 @@ void MainGarageManager::ShowSelectorDots(int32_t count) {
     }
 }
 
+void MainGarageManager::PlaceSelectorStrip(bool besidePicker) {
+    if (!selectorDotsParent) return;
+    Transform* corner = selectorDotsParent->transform();
+    if (Transform* strip = corner->Find("SelectorDots"))
+        strip->localPosition = besidePicker ? vec3(-426, 10, 0) : vec3(-96, 10, 0);
+    if (Transform* name = corner->Find("NamePill"))
+        name->localPosition = besidePicker ? vec3(-426, 262, 0) : vec3(-290, 10, 0);
+}
+
 void MainGarageManager::SelectorArrow() {
     if (!partsEditorOpen() || currentCustomizationMenu == "TuningStance") return;
     const bool wheels = currentTuningType == "Parts";
@@ -111,9 +119,7 @@ void MainGarageManager::SelectorArrow() {
             currentShowingArray[next] ? currentShowingArray[next]->GetComponent<PartProperties>() : nullptr;
         ShowCost(rim ? rim->price : 0);
         if (partNameLabel) partNameLabel->text = rim ? rim->name : "";
-        Show(installButton, true);
-        Show(customizationCostParent, true);
-        Show(installedSprite, false);
+        ShowWheelOffer();
     } else {
         if (clickAudioSource && visualSelectorClip) clickAudioSource->PlayOneShot(visualSelectorClip);
         UpdateShowingTexture();
@@ -171,42 +177,6 @@ void MainGarageManager::UpdateStanceLabels() {
         heightPercentage->text = Percent(tuningStanceSetter->heightSlider->value());
     if (camberPercentage && tuningStanceSetter->camberSlider)
         camberPercentage->text = Percent(tuningStanceSetter->camberSlider->value());
-}
-
-void MainGarageManager::OpenParts() {
-    if (currentMenu != "Garage" || modalOpen() || !IsShownCarOwned()) return;
-    if (scp) {
-        keys::CurrentCarID.Set(scp->carID);
-        TheManager::GetCurrentCarValues(true);
-    }
-    currentMenu = "Parts";
-    currentCustomizationMenu = "Main";
-    StartTitleChange("PARTS", "WHEELS, VINYLS AND RIDE HEIGHT");
-    if (cameraCenter) Tween::MoveTo(cameraCenter.get(), TweenTarget::Y(1), {1, 0, Easing::InOutCubic});
-    if (partsParent) {
-        if (auto* w = partsParent->GetComponent<Widget>()) w->alpha = 0;
-        TheManager::AlphaTweener(partsParent.get());
-        partsParent->SetActive(true);
-    }
-    ShowAll(allPartButtons, true);
-    SlideLocalY(partButtonsPivot, 0, 0.6f);
-    Show(selectCarParent, false);
-    Show(topLeftButtonsParent, false);
-    Show(performanceBarsParent, false);
-    Show(backButtonObject, true);
-    Show(cameraRotateButton, false);
-    if (installTextLabel) installTextLabel->text = "INSTALL";
-}
-
-bool MainGarageManager::BackFromParts() {
-    if (currentCustomizationMenu == "Main") return false;
-    const bool vinyls = currentCustomizationMenu == "Vinyls";
-    BackFromVisual();
-    Show(installedSprite, false);
-    if (vinyls) SlideLocalY(vinylButtonsPivot, -200, 0.4f);
-    ShowAll(allPartButtons, true);
-    SlideLocalY(partButtonsPivot, 0, 0.6f);
-    return true;
 }
 
 namespace {

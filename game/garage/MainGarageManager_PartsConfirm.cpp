@@ -26,7 +26,7 @@ std::string TextureName(const Texture& t) {
 } // namespace
 
 bool MainGarageManager::SavePartsChange() {
-    if (currentMenu != "Visual" && currentMenu != "Parts") return false;
+    if (currentMenu != "Visual") return false;
     const std::string id = TheManager::currentCarID;
     auto installSound = [&] {
         if (!effectAudioSource || installPartClips.empty()) return;

@@ -56,9 +56,9 @@ void MainGarageManager::BuyCar() {
 void MainGarageManager::NotEnoughCash() {
     Show(buyConfirmationParent, false);
     // Maps and customisations are sold for cash only.
-    const bool diamonds = currentMenu == "Maps" || currentMenu == "Visual" || currentMenu == "Parts" ? false
-                          : pendingCarNumber >= 0 ? pendingDiamonds
-                                                  : (scp && scp->diamondPrice);
+    const bool diamonds = currentMenu == "Maps" || currentMenu == "Visual" ? false
+                          : pendingCarNumber >= 0                          ? pendingDiamonds
+                                                                           : (scp && scp->diamondPrice);
     pendingCarNumber = -1;
     pendingMapNumber = -1;
     pendingCustomization = false; // customisation
@@ -96,7 +96,7 @@ void MainGarageManager::ConfirmYes() {
     // The customisation menus route their confirmations here as they join (ApplyChanges).
     if (currentMenu == "Garage" && wasOpen) BuyCarYes();
     if (currentMenu == "Maps" && wasOpen) UnlockMapYes();
-    if ((currentMenu == "Visual" || currentMenu == "Parts") && wasOpen) ApplyChanges(); // customisation
+    if (currentMenu == "Visual" && wasOpen) ApplyChanges(); // customisation
     pendingCustomization = false;
     pendingCarNumber = -1;
     pendingMapNumber = -1;

@@ -8,12 +8,16 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include <nlohmann/json.hpp>
+
+#include <iterator>
+#include <string_view>
 
 namespace game {
 
@@ -70,6 +74,7 @@ void MainGarageManager::OpenVinyls() {
     SlideLocalY(vinylButtonsPivot, 0, 0.6f);
     SlideLocalY(visualButtonsPivot, -200, 0.4f);
     currentCustomizationMenu = "Vinyls";
+    PlaceSelectorStrip(true);
     OpenCamouflageVinyls();
 }
 
@@ -89,6 +94,12 @@ void MainGarageManager::OpenVinylList(const char* folder, std::vector<std::share
                                       int32_t base, CustomizeType kind, bool startWhite) {
     if (currentCustomizationMenu != "Vinyls") return; // the lists live inside the vinyl editor
     TweenCamera(-130, -5, 0.2f, 1.1f, 9);
+    // The open list's button is lit, in the order the row shows them.
+    static constexpr const char* kFolders[] = {"Camouflage", "Plain", "Colorful"};
+    for (size_t i = 0; i < allVinylButtons.size() && i < std::size(kFolders); ++i)
+        if (auto* b = allVinylButtons[i] ? allVinylButtons[i]->GetComponent<Button>() : nullptr)
+            b->SetDefaultColor(std::string_view(kFolders[i]) == folder ? activeButtonColor
+                                                                       : deactiveButtonColor);
     if (list.empty()) list = Resources::LoadAll<Texture>(std::string("Vinyls/") + folder);
     currentShowingTextures = list;
     vinylFolder_ = folder;

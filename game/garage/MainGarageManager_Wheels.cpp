@@ -56,6 +56,7 @@ void MainGarageManager::OpenRims() {
     rimEditing = true;
     currentCustomizationMenu = "Rims";
     Show(selectorDotsParent, true);
+    PlaceSelectorStrip(false);
     Show(rimSizeSetterParent, true);
     TweenCamera(-180, -4.5f, 0.2f, 0, 5); // from the side, where a motorcycle's rims show
     HideMenuButtons();
@@ -100,6 +101,7 @@ void MainGarageManager::OpenRims() {
     DisableSelectorArrow();
     if (installTextLabel) installTextLabel->text = "INSTALL";
     currentCustomizationName = CustomizeType::RIMS;
+    ShowWheelOffer();
 }
 
 namespace {
@@ -191,8 +193,7 @@ void MainGarageManager::LargerRimButton() {
     ++currentRimSizeLevel;
     SetRimSizeSlider();
     SetRimSize(getTireSizeID(currentRimSizeLevel));
-    Show(customizationCostParent, true);
-    Show(installButton, true);
+    ShowWheelOffer();
     SetActiveRimSizeButtons();
 }
 
@@ -201,9 +202,21 @@ void MainGarageManager::SmallerRimButton() {
     --currentRimSizeLevel;
     SetRimSizeSlider();
     SetRimSize(getTireSizeID(currentRimSizeLevel));
-    Show(customizationCostParent, true);
-    Show(installButton, true);
+    ShowWheelOffer();
     SetActiveRimSizeButtons();
+}
+
+void MainGarageManager::ShowWheelOffer() {
+    const int32_t n = static_cast<int32_t>(currentShowingArray.size());
+    const auto* rim =
+        currentArrayNumber >= 0 && currentArrayNumber < n && currentShowingArray[currentArrayNumber]
+            ? currentShowingArray[currentArrayNumber]->GetComponent<PartProperties>()
+            : nullptr;
+    const bool fitted = rim && rim->partNo == TheManager::currentRimID &&
+                        getTireSizeID(currentRimSizeLevel) == TheManager::currentTireSizeID;
+    Show(installButton, !fitted);
+    Show(customizationCostParent, !fitted);
+    Show(installedSprite, fitted);
 }
 
 void MainGarageManager::UpdateTireSizeButton() {

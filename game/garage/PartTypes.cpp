@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Slider.h"
+#include "game/garage/LookOnShow.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/garage/PartSelector.h"
 #include "game/garage/TuningStanceSetter.h"
@@ -72,7 +73,6 @@ void MainGarageManager::DescribeParts(TypeInfo<MainGarageManager>& t) {
     t.Method("OpenPlainVinyls", &M::OpenPlainVinyls);
     t.Method("OpenColorfulVinyls", &M::OpenColorfulVinyls);
     t.Method("OpenTuningStance", &M::OpenTuningStance);
-    t.Method("OpenParts", &M::OpenParts);
     t.Method("InstantiateSpoilers", &M::InstantiateSpoilers);
     t.Method("InstantiateHoods", &M::InstantiateHoods);
     t.Method("UpdateStanceLabels", &M::UpdateStanceLabels);
@@ -108,6 +108,7 @@ void RegisterPartTypes(engine::TypeRegistry& registry) {
     registry.Register<PartProperties>("PartProperties");
     registry.Register<PartSelector>("PartSelector");
     registry.Register<TuningStanceSetter>("TuningStanceSetter");
+    registry.Register<LookOnShow>("LookOnShow"); // the console's view of the look on show
     using engine::RequiredResources;
     RequiredResources::Add<engine::Prefab>("Wheels/Rims/010", "the factory rim (wheel editor, ride)");
     RequiredResources::Add<engine::Prefab>("Wheels/Tires/Standard/040",

@@ -89,7 +89,7 @@ TEST_F(GarageStart, BackWalksOneLevelAtATimeFromThePaintEditorToTheShowroom) {
     EXPECT_FALSE(Shown(gm()->backButtonObject));
 }
 
-TEST_F(GarageStart, LookModeThePartsMenuAndTheSettingsOverlayEachHaveAWayBack) {
+TEST_F(GarageStart, LookModeTheCustomisationMenuAndTheSettingsOverlayEachHaveAWayBack) {
     ASSERT_TRUE(OpenGarage());
     gm()->LookButton();
     EXPECT_EQ(gm()->currentMenu, "LookCar");
@@ -98,7 +98,8 @@ TEST_F(GarageStart, LookModeThePartsMenuAndTheSettingsOverlayEachHaveAWayBack) {
     EXPECT_EQ(gm()->currentMenu, "Garage");
     EXPECT_FALSE(Shown(gm()->lookMenuParent));
 
-    gm()->currentMenu = "Parts";
+    gm()->OpenVisual();
+    EXPECT_EQ(gm()->currentMenu, "Visual");
     gm()->BackButton();
     EXPECT_EQ(gm()->currentMenu, "Garage");
 

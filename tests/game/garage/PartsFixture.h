@@ -12,8 +12,8 @@
 
 class PartsFixture : public GarageFixture {
 protected:
-    // The first run's keys for "010"; another motorcycle is owned with no keys of its own yet. The parts
-    // menu is open.
+    // The first run's keys for "010"; another motorcycle is owned with no keys of its own yet. The
+    // customisation menu is open.
     void OpenOn(const std::string& id) {
         game::keys::Cash.Set(1000000);
         if (id != "010") {
@@ -23,8 +23,8 @@ protected:
         }
         ASSERT_TRUE(OpenGarage());
         ASSERT_EQ(gm()->currentCarID, id);
-        gm()->OpenParts();
-        ASSERT_EQ(gm()->currentMenu, "Parts");
+        gm()->OpenVisual();
+        ASSERT_EQ(gm()->currentMenu, "Visual");
     }
     void ClickDown() {
         Click(gm()->selectorDownArrow);

@@ -1,4 +1,4 @@
-// Paid wheel, vinyl and stance changes confirmed from the parts menu: saved to their keys, the wallet
+// Paid wheel, vinyl and stance changes confirmed from the customisation menu: saved to their keys, the wallet
 // labels refreshed, and all of it back on the motorcycle after a restart with the save file reopened.
 #include "engine/content/Asset.h"
 #include "engine/physics/WheelCollider.h"
@@ -39,7 +39,7 @@ protected:
     std::filesystem::path path_;
 };
 
-TEST_F(PartsSave, PaidChangesFromThePartsMenuSurviveARestart) {
+TEST_F(PartsSave, PaidWheelVinylAndStanceChangesSurviveARestart) {
     OpenOn("010");
     gm()->OpenRims();
     ClickDown();
@@ -49,7 +49,7 @@ TEST_F(PartsSave, PaidChangesFromThePartsMenuSurviveARestart) {
     const int rimPrice = gm()->currentCustomizationPrice;
     const std::string rim = ShownRim();
     Install();
-    EXPECT_EQ(gm()->currentMenu, "Parts");
+    EXPECT_EQ(gm()->currentMenu, "Visual");
     EXPECT_EQ(keys::CurrentRimID("010").Get(), rim);
     EXPECT_EQ(keys::CurrentTireSizeID("010").Get(), "020");
     EXPECT_EQ(ShownRim(), rim);
@@ -93,7 +93,7 @@ TEST_F(PartsSave, PaidChangesFromThePartsMenuSurviveARestart) {
     EXPECT_EQ(game::TheManager::carMainMaterial->mainTexture->resourcePath, "Vinyls/Colorful/002");
     auto* bike = game::TheManager::vehicleController.get();
     EXPECT_FLOAT_EQ(bike->frontWheelCollider->suspensionDistance, 0.12f * game::kStandTravelShare);
-    gm()->OpenParts();
+    gm()->OpenVisual();
     gm()->OpenRims(); // the editor starts on what is fitted
     EXPECT_EQ(ShownRim(), rim);
     EXPECT_EQ(gm()->currentRimSizeLevel, 5);

@@ -116,6 +116,27 @@ TEST_F(PartsFixture, TheWheelEditorFitsRimsOnTheTwoAnchorsOfAMotorcycle) {
     EXPECT_EQ(ShownRim(), gm()->scp->stockRimID);
 }
 
+// What is on the motorcycle reads as installed and offers no sale; another rim or another size offers one.
+TEST_F(PartsFixture, TheFittedWheelReadsInstalledAndAnyOtherRimOrSizeIsOffered) {
+    OpenOn("010");
+    gm()->OpenRims();
+    auto offered = [&] { return Shown(gm()->installButton) && Shown(gm()->customizationCostParent); };
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(Shown(gm()->installedSprite));
+    ClickDown();
+    EXPECT_TRUE(offered());
+    EXPECT_FALSE(Shown(gm()->installedSprite));
+    Click(gm()->selectorUpArrow);
+    Frames(1);
+    EXPECT_FALSE(offered()) << "back on the fitted rim";
+    gm()->LargerRimButton();
+    EXPECT_TRUE(offered()) << "the fitted rim a size larger";
+    gm()->SmallerRimButton();
+    EXPECT_FALSE(offered());
+    gm()->ConfirmationAskCustomization();
+    EXPECT_FALSE(gm()->confirmationOpen()) << "nothing to sell";
+}
+
 TEST_F(PartsFixture, ASelectorNeverStepsPastEitherEnd) {
     OpenOn("010");
     for (bool wheels : {true, false}) {
@@ -195,7 +216,7 @@ TEST_F(PartsFixture, LeavingAnEditorUnpaidBringsTheSavedLookBack) {
 
 TEST_F(PartsFixture, NothingIsChargedThatIsNotSaved) {
     OpenOn("010");
-    // The parts menu itself has no change to confirm: yes reached from there charges nothing.
+    // The customisation menu itself has no change to confirm: yes reached from there charges nothing.
     gm()->currentCustomizationPrice = 5000;
     gm()->ApplyChanges();
     EXPECT_EQ(keys::Cash.Get(), 1000000);
@@ -226,7 +247,7 @@ TEST_F(PartsFixture, TheDesktopKeysStepSizeInstallAndWalkBack) {
     Key(Key::Escape); // the confirmation's no
     EXPECT_FALSE(gm()->confirmationOpen());
     Key(Key::Escape);
-    EXPECT_EQ(gm()->currentMenu, "Parts");
+    EXPECT_EQ(gm()->currentMenu, "Visual");
     EXPECT_EQ(gm()->currentCustomizationMenu, "Main");
     // In the stance editor Up and Down move the ride height.
     Frames(40);
