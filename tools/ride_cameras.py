@@ -55,29 +55,33 @@ def fade_out(delay, duration, method):
 
 
 def speed_cameras():
-    # It closes itself after a few seconds (the ride is frozen meanwhile), or at OK.
-    captured = node("Captured", (0, 40), [sprite(460, 260, MODAL, 1, radius=22),
-                                          fade_out(2.6, 0.3, "DisableCapturedSpeed")], [
-        text("Title", "CAPTURED!", 40, 420, 50, (0, 90), color=ACCENT),
-        text("Speed", "0", 64, 220, 72, (-30, 20), align="Right"),
-        text("Unit", "KPH", 24, 100, 30, (140, 8), align="Left", color=MUTED),
+    # The captured card stands left of the rider's photo (the driving controls are hidden meanwhile) and
+    # below the new-league notice; it closes itself after a few seconds (the ride is frozen), or at OK.
+    captured = node("Captured", (-360, -10), [sprite(400, 250, MODAL, 1, radius=22),
+                                              fade_out(2.6, 0.3, "DisableCapturedSpeed")], [
+        text("Title", "CAPTURED!", 40, 380, 50, (0, 86), color=ACCENT),
+        text("Speed", "0", 64, 200, 72, (-20, 20), align="Right"),
+        text("Unit", "KPH", 24, 100, 30, (134, 8), align="Left", color=MUTED),
         text("CashCaption", "REWARD", 16, 200, 22, (0, -30), color=MUTED),
         text("Cash", "0", 30, 300, 36, (0, -58), color=CASH),
-        button("Ok", (0, -100), 160, 44, "OK", "DisableCapturedSpeed", color=ACCENT, size=20, text_color=DARK_INK)],
+        button("Ok", (0, -98), 160, 44, "OK", "DisableCapturedSpeed", color=ACCENT, size=20, text_color=DARK_INK)],
         active=False)
-    slow = node("TooSlow", (0, 150), [sprite(420, 120, CARD, 1, radius=18), fade_out(2.2, 0.5, "DisableTooSlow")], [
-        text("Title", "TOO SLOW", 26, 380, 32, (0, 36), color=RED),
-        text("RequiredCaption", "NEEDED", 14, 120, 20, (-90, 6), color=MUTED),
-        text("Required", "0", 30, 120, 36, (-90, -24)),
-        text("MeasuredCaption", "YOURS", 14, 120, 20, (40, 6), color=MUTED),
-        node("MeasuredPivot", (40, -24), [pop(1.4, 0.3)], [text("Measured", "0", 30, 120, 36, color=ACCENT)]),
-        text("Unit", "KPH", 16, 60, 24, (150, -24), align="Left", color=MUTED),
+    # Upper middle over the road ahead; solid enough that the icons behind it do not show through.
+    slow = node("TooSlow", (0, 150), [sprite(360, 124, MODAL, 1, radius=18), fade_out(2.2, 0.5, "DisableTooSlow")], [
+        text("Title", "TOO SLOW", 26, 320, 32, (0, 38), color=RED),
+        text("RequiredCaption", "NEEDED", 14, 120, 20, (-80, 6), color=MUTED),
+        text("Required", "0", 34, 120, 40, (-80, -26)),
+        text("MeasuredCaption", "YOURS", 14, 120, 20, (60, 6), color=MUTED),
+        node("MeasuredPivot", (40, -26), [pop(1.4, 0.3)],
+             [text("Measured", "0", 34, 100, 40, (-10, 0), align="Right", color=ACCENT)]),
+        text("Unit", "KPH", 16, 60, 24, (126, -30), align="Left", color=MUTED),
         node("LowerSpeed", (0, -80), [sprite(200, 36, GREY, 2)], [text("Diamonds", "1", 16, 40, 24)], active=False)],
         active=False)
-    info = anchored("CameraInfo", 1, 0.5, [node("Card", (-160, 140), [sprite(280, 110, CARD, 1, radius=16)], [
-        text("Name", "SPEED CAMERA", 20, 260, 26, (0, 30), color=ACCENT),
-        text("Purpose", "0 KPH", 30, 260, 36, (0, 0)),
-        text("Cash", "0", 20, 260, 26, (0, -32), color=CASH)])], active=False,
+    # Top right, in the gap between the video button above and a challenge's offer below.
+    info = anchored("CameraInfo", 1, 1, [node("Card", (-190, -168), [sprite(300, 74, MODAL, 1, radius=16)], [
+        text("Name", "SPEED CAMERA", 15, 150, 22, (-62, 14), align="Left", color=ACCENT),
+        text("Cash", "0", 18, 150, 24, (-62, -14), align="Left", color=CASH),
+        text("Purpose", "0 KPH", 28, 150, 36, (66, 0), align="Right")])], active=False,
         comps=[fade_out(3.0, 0.6, "DisableEventInfo")])
     flash = fullscreen("CameraFlash", [1, 1, 1, 0.9], 8, active=False,
                        comps=[{"type": "TweenAlpha", "from": 0.9, "to": 0, "duration": 0.5, "enabled": False,

@@ -135,9 +135,16 @@ void MenuController::EventInfo(GameObject* cameraObject) {
             break;
         }
     }
-    if (!e || e->eventName != "SpeedCamera") return;
+    if (!e) {
+        Log::Warning("speed camera info: \"{}\" carries no record", cameraObject->name);
+        return;
+    }
+    if (e->eventName != "SpeedCamera") return;
     ChallengePanels* p = challengePanels.get();
-    if (!p) return;
+    if (!p || !p->cameraInfoParent) {
+        Log::Warning("speed camera info: the ride has no info panel");
+        return;
+    }
     auto* keeper = e->gameObject()->GetComponent<SpeedCameraKeeper>();
     const float required = keeper ? keeper->requiredSpeed : 0;
     Text(p->cameraInfoNameLabel, "SPEED CAMERA");
