@@ -88,6 +88,7 @@ void MenuController::SpeedCamera() {
                 Instantiate(*prefab, w->eventsParent->transform());
         const double reward = e->cashReward;
         TheManager::AddLevelPoints(static_cast<float>(reward / 10.0 + reward * 10.0));
+        UpdateTopBar(); // the wallet shows the reward at once
         CheckForNextLeague();
         if (p) {
             Show(p->cameraInfoParent, false); // the approach's card has said its piece

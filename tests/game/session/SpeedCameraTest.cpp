@@ -69,6 +69,7 @@ TEST_F(SpeedCameras, CapturesAtTheRequiredSpeedAndShowsTheSpeedsJustBelow) {
         if (c.captured) {
             EXPECT_EQ(engine::Time::timeScale, 0);
             EXPECT_EQ(Text(panels()->capturedSpeedLabel), c.shownMeasured);
+            EXPECT_EQ(Text(m->cashLabel), std::to_string(keys::Cash.Get())) << "the wallet shows the reward";
             EXPECT_EQ(game::TheManager::vehicleCamera->pivot()->localPosition, engine::vec3(0, -0.5f, 0.7f));
             m->DisableCapturedSpeed();
             EXPECT_EQ(engine::Time::timeScale, 1);
