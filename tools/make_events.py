@@ -395,7 +395,7 @@ def challenge_icon(kind):
     c = ICON_COLOUR[kind]
     badge = ui.node("Badge", (0, 0), [ui.sprite(46, 46, c, 2, "Circle", 0)], [label("Level", "1", 24, 46, (0, 0), DARK[:3] + [1])])
     name = ui.node("Name", (0, -36), [ui.sprite(120, 24, DARK, 1, "RoundedRectangle", 8)],
-                   [label("Text", ICON_NAME[kind], 14, 116, (0, 0))])
+                   [label("Text", ICON_NAME[kind], 16, 116, (0, 0))])
     return icon_root(kind, [ui.node("Body", None, None, [badge, name])])
 
 

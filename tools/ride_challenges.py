@@ -4,6 +4,7 @@ laps and points), the boosts, the results and failed screens and the next-league
 ChallengePanels component that names them for the session."""
 import ui_builders as ui
 from ui_builders import node
+from ride_cameras import speed_cameras, fields as speed_camera_fields  # the speed cameras' panels
 
 INK = [0.95, 0.96, 0.98, 1]
 MUTED = [0.70, 0.74, 0.80, 1]
@@ -189,43 +190,6 @@ def next_league():
         button("Ok", (0, -38), 140, 40, "OK", "DisableNextLeagueParent", size=18)], active=False)
 
 
-def fade_out(delay, duration, method):
-    """Shown at once, then faded away after `delay`; at its end the session hides it."""
-    return {"type": "TweenAlpha", "from": 1, "to": 0, "duration": duration, "delay": delay, "enabled": False,
-            "onFinished": [{"target": ".", "method": method}]}
-
-
-def speed_cameras():
-    # It closes itself after a few seconds (the ride is frozen meanwhile), or at OK.
-    captured = node("Captured", (0, 40), [sprite(460, 260, MODAL, 1, radius=22),
-                                          fade_out(2.6, 0.3, "DisableCapturedSpeed")], [
-        text("Title", "CAPTURED!", 40, 420, 50, (0, 90), color=ACCENT),
-        text("Speed", "0", 64, 220, 72, (-30, 20), align="Right"),
-        text("Unit", "KPH", 24, 100, 30, (140, 8), align="Left", color=MUTED),
-        text("CashCaption", "REWARD", 16, 200, 22, (0, -30), color=MUTED),
-        text("Cash", "0", 30, 300, 36, (0, -58), color=CASH),
-        button("Ok", (0, -100), 160, 44, "OK", "DisableCapturedSpeed", color=ACCENT, size=20, text_color=DARK_INK)],
-        active=False)
-    slow = node("TooSlow", (0, 150), [sprite(420, 120, CARD, 1, radius=18), fade_out(2.2, 0.5, "DisableTooSlow")], [
-        text("Title", "TOO SLOW", 26, 380, 32, (0, 36), color=RED),
-        text("RequiredCaption", "NEEDED", 14, 120, 20, (-90, 6), color=MUTED),
-        text("Required", "0", 30, 120, 36, (-90, -24)),
-        text("MeasuredCaption", "YOURS", 14, 120, 20, (40, 6), color=MUTED),
-        node("MeasuredPivot", (40, -24), [pop(1.4, 0.3)], [text("Measured", "0", 30, 120, 36, color=ACCENT)]),
-        text("Unit", "KPH", 16, 60, 24, (150, -24), align="Left", color=MUTED),
-        node("LowerSpeed", (0, -80), [sprite(200, 36, GREY, 2)], [text("Diamonds", "1", 16, 40, 24)], active=False)],
-        active=False)
-    info = anchored("CameraInfo", 1, 0.5, [node("Card", (-160, 140), [sprite(280, 110, CARD, 1, radius=16)], [
-        text("Name", "SPEED CAMERA", 20, 260, 26, (0, 30), color=ACCENT),
-        text("Purpose", "0 KPH", 30, 260, 36, (0, 0)),
-        text("Cash", "0", 20, 260, 26, (0, -32), color=CASH)])], active=False,
-        comps=[fade_out(3.0, 0.6, "DisableEventInfo")])
-    flash = fullscreen("CameraFlash", [1, 1, 1, 0.9], 8, active=False,
-                       comps=[{"type": "TweenAlpha", "from": 0.9, "to": 0, "duration": 0.5, "enabled": False,
-                               "onFinished": [{"target": ".", "method": "DisableFlash"}]}])
-    return [captured, slow, info, flash]
-
-
 def flashes():
     flash = {"type": "TweenAlpha", "from": 0.8, "to": 0, "duration": 0.5, "enabled": False}
     return [fullscreen("Flash", [1, 1, 1, 0.8], 8, active=False, comps=[dict(flash)]),
@@ -293,15 +257,7 @@ def component():
         "challengeFlash": R + "/ChallengeFlash", "challengeFader": R + "/ChallengeFader",
         "continueFlash": R + "/ContinueFlash", "nextLeagueParent": R + "/NextLeague",
         "nextLeagueLabel": R + "/NextLeague/League:Label",
-        "capturedParent": R + "/Captured", "tooSlowParent": R + "/TooSlow", "lowerSpeedButton": R + "/TooSlow/LowerSpeed",
-        "cameraInfoParent": R + "/CameraInfo", "cameraFlash": R + "/CameraFlash",
-        "capturedCashLabel": R + "/Captured/Cash:Label", "capturedSpeedLabel": R + "/Captured/Speed:Label",
-        "capturedUnitLabel": R + "/Captured/Unit:Label", "tooSlowRequiredLabel": R + "/TooSlow/Required:Label",
-        "tooSlowMeasuredLabel": R + "/TooSlow/MeasuredPivot/Measured:Label", "tooSlowUnitLabel": R + "/TooSlow/Unit:Label",
-        "lowerSpeedDiamondLabel": R + "/TooSlow/LowerSpeed/Diamonds:Label",
-        "cameraInfoNameLabel": R + "/CameraInfo/Card/Name:Label",
-        "cameraInfoPurposeLabel": R + "/CameraInfo/Card/Purpose:Label",
-        "cameraInfoCashLabel": R + "/CameraInfo/Card/Cash:Label",
+        **speed_camera_fields(R),  # the speed cameras' panels
     }
 
 

@@ -36,6 +36,23 @@ long long RoundHalfEven(double v) {
     return static_cast<long long>(std::nearbyint(v)); // the default rounding mode is to nearest, ties to even
 }
 
+// The capture's photo: the rig turned from the camera back towards the rider, its pivot a little lower
+// and nearer. The rig carries the view itself (not a boom round the rider), so it also stands ahead
+// of the rider along the camera's heading to face them; it is switched off while time stands still,
+// or its own update would swing the view back behind the rider on the next frame.
+void HoldCaptureView(kits::VehicleCamera& rig, quat cameraRot) {
+    const vec3 euler = EulerAngles(cameraRot);
+    const float yaw = euler.y;
+    if (Transform* target = rig.playerCar.get()) {
+        const vec3 ahead = Euler(0, yaw, 0) * math::Forward;
+        rig.transform()->SetPosition(target->position() + ahead * rig.TPSDistance +
+                                     vec3(0, rig.TPSHeight, 0));
+    }
+    rig.transform()->SetEulerAngles(vec3(cameraRot.x, yaw - 180.0f, cameraRot.z));
+    if (Transform* pivot = rig.pivot()) pivot->localPosition = vec3(0, -0.5f, 0.7f);
+    rig.SetEnabled(false);
+}
+
 } // namespace
 
 void MenuController::SpeedCamera() {
@@ -71,8 +88,10 @@ void MenuController::SpeedCamera() {
                 Instantiate(*prefab, w->eventsParent->transform());
         const double reward = e->cashReward;
         TheManager::AddLevelPoints(static_cast<float>(reward / 10.0 + reward * 10.0));
+        UpdateTopBar(); // the wallet shows the reward at once
         CheckForNextLeague();
         if (p) {
+            Show(p->cameraInfoParent, false); // the approach's card has said its piece
             FadeIn(p->capturedParent);
             Text(p->capturedCashLabel, WholeWithSeparators(e->cashReward));
             Text(p->capturedSpeedLabel,
@@ -82,11 +101,7 @@ void MenuController::SpeedCamera() {
         }
         EnableCarSounds(false);
         Show(gamePlayParent, false);
-        if (rig) {
-            const vec3 euler = EulerAngles(speedCameraRot);
-            rig->transform()->SetEulerAngles(vec3(speedCameraRot.x, euler.y - 180.0f, speedCameraRot.z));
-            if (Transform* pivot = rig->pivot()) pivot->localPosition = vec3(0, -0.5f, 0.7f);
-        }
+        if (rig) HoldCaptureView(*rig, speedCameraRot);
         ResetCarInputs();
         keys::TotalWin.Set(AddSaturating(keys::TotalWin.Get(), 1));
         // The captured camera goes, its info volume with it (the whole starter when it is one).
@@ -99,6 +114,7 @@ void MenuController::SpeedCamera() {
     }
     if (currentSpeed < 30) return;
     if (!p) return;
+    Show(p->cameraInfoParent, false);
     FadeIn(p->tooSlowParent);
     Text(p->tooSlowRequiredLabel, Plain(RoundHalfEven(static_cast<double>(requiredSpeed) * mileMultiplier)));
     Text(p->tooSlowMeasuredLabel, Plain(static_cast<long long>(std::floor(currentSpeed * mileMultiplier))));
@@ -120,9 +136,16 @@ void MenuController::EventInfo(GameObject* cameraObject) {
             break;
         }
     }
-    if (!e || e->eventName != "SpeedCamera") return;
+    if (!e) {
+        Log::Warning("speed camera info: \"{}\" carries no record", cameraObject->name);
+        return;
+    }
+    if (e->eventName != "SpeedCamera") return;
     ChallengePanels* p = challengePanels.get();
-    if (!p) return;
+    if (!p || !p->cameraInfoParent) {
+        Log::Warning("speed camera info: the ride has no info panel");
+        return;
+    }
     auto* keeper = e->gameObject()->GetComponent<SpeedCameraKeeper>();
     const float required = keeper ? keeper->requiredSpeed : 0;
     Text(p->cameraInfoNameLabel, "SPEED CAMERA");
@@ -140,6 +163,7 @@ void MenuController::DisableCapturedSpeed() {
     Show(gamePlayParent, true);
     EnableCarSounds(true);
     if (kits::VehicleCamera* rig = TheManager::vehicleCamera.get()) {
+        rig->SetEnabled(true); // the chase view takes over again from the capture's pose
         if (Transform* pivot = rig->pivot()) pivot->localPosition = vec3(0);
         if (NOSButton::pressed) rig->TPSMinimumFOV = defMinFOV;
         rig->TPSMaximumFOV = defMaxFOV;

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "game/session/ChallengeRecords.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace game {
 
@@ -40,7 +42,7 @@ GameObject* SpawnIcon(const std::string& path, Transform* follow, float maxDista
     if (!anchor) anchor = icon->AddComponent<WorldAnchor>();
     anchor->follow = follow;
     anchor->maxDistance = maxDistance;
-    anchor->LateUpdate();
+    anchor->Place();
     return icon;
 }
 
@@ -56,6 +58,23 @@ Label* LabelAt(GameObject* g, std::initializer_list<int> path) {
 void ShowChild(GameObject* g, int index, bool on) {
     if (g && g->transform()->childCount() > index)
         g->transform()->GetChild(index)->gameObject()->SetActive(on);
+}
+
+// What an icon covers on the interface: the union of its shown sprites.
+WidgetRect IconRect(GameObject* icon) {
+    WidgetRect r{vec2(1e9f), vec2(-1e9f)};
+    for (Sprite* s : icon->GetComponentsInChildren<Sprite>()) {
+        if (!s->gameObject()->activeInHierarchy()) continue;
+        for (const vec3& c : s->worldCorners()) {
+            r.min = glm::min(r.min, vec2(c));
+            r.max = glm::max(r.max, vec2(c));
+        }
+    }
+    return r;
+}
+
+bool Overlap(const WidgetRect& a, const WidgetRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 std::string ShortestDecimal(float v) {
@@ -77,6 +96,35 @@ void WorldMarkerLayer::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
 }
 
+void WorldMarkerLayer::LateUpdate() {
+    if (!Camera::main()) {
+        if (!warnedNoCamera_)
+            Log::Warning("icons: no main camera; the world's icons are hidden until there is one");
+        warnedNoCamera_ = true;
+    } else {
+        warnedNoCamera_ = false;
+    }
+    std::vector<WorldAnchor*> shown;
+    Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (auto* a = t->GetChild(i)->gameObject()->GetComponent<WorldAnchor>(); a && a->Place())
+            shown.push_back(a);
+    std::stable_sort(shown.begin(), shown.end(), [](const WorldAnchor* a, const WorldAnchor* b) {
+        return a->distance() < b->distance();
+    });
+    std::vector<WidgetRect> taken;
+    for (WorldAnchor* a : shown) {
+        const WidgetRect r = IconRect(a->gameObject());
+        const bool covered =
+            std::any_of(taken.begin(), taken.end(), [&](const WidgetRect& o) { return Overlap(r, o); });
+        if (covered) {
+            a->gameObject()->GetComponent<Widget>()->alpha = 0;
+        } else if (!r.empty()) {
+            taken.push_back(r);
+        }
+    }
+}
+
 bool WorldAnchor::Project(vec3 world, vec2& pixels, float maxDistance, float* distance) {
     Camera* cam = Camera::main();
     if (!cam) return false;
@@ -88,10 +136,16 @@ bool WorldAnchor::Project(vec3 world, vec2& pixels, float maxDistance, float* di
 }
 
 void WorldAnchor::LateUpdate() {
+    Transform* parent = transform()->parent();
+    if (parent && parent->gameObject()->GetComponent<WorldMarkerLayer>()) return;
+    Place();
+}
+
+bool WorldAnchor::Place() {
     Transform* f = follow.get();
     if (!f) {
         Scene::Current().Destroy(gameObject()); // the starter it marked is gone
-        return;
+        return false;
     }
     // Hidden with what it follows (a hidden starter, a finished challenge's parent).
     vec2 px;
@@ -105,13 +159,15 @@ void WorldAnchor::LateUpdate() {
         widget->width = widget->height = 0;
     }
     widget->alpha = shown ? 1.0f : 0.0f;
-    if (!shown) return;
+    distance_ = d;
+    if (!shown) return false;
     if (UIRoot* root = UIRoot::Main()) {
         const vec3 at = root->ScreenToWorld(px);
         transform()->SetPosition(vec3(at.x, at.y, transform()->position().z));
     }
-    // Full size near, down to a little over half far away, so a row of icons reads nearest first.
-    transform()->localScale = vec3(std::clamp(60.0f / std::max(d, 1.0f), 0.55f, 1.0f));
+    // Full size near, down to 70 % far away: smaller reads as farther, and the labels stay legible.
+    transform()->localScale = vec3(std::clamp(60.0f / std::max(d, 1.0f), 0.7f, 1.0f));
+    return true;
 }
 
 void EventIconSpawner::InstantiateIcon() {
@@ -187,6 +243,9 @@ void NavArrow::LateUpdate() {
 void DistanceDisableObject::Update() {
     GameObject* g = objectToDisable.get();
     Camera* cam = Camera::main();
+    if (g && !cam && !warned_)
+        Log::Warning("near-camera object \"{}\": no main camera; left as it is", gameObject()->name);
+    warned_ = !cam;
     if (!g || !cam) return;
     const float d = glm::length(cam->transform()->position() - transform()->position());
     const bool near = d < distance;

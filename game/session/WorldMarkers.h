@@ -19,12 +19,18 @@ class Transform;
 namespace game {
 
 // The interface layer the world's icons are drawn on (one in the riding screen).
+// It places its icons each frame, nearest first, and hides an icon that would overlap a nearer one, so
+// a row of starters seen end on reads as the nearest one's icon rather than a pile of labels.
 class WorldMarkerLayer : public engine::Behaviour {
 public:
     static inline engine::Ref<WorldMarkerLayer> Instance;
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     static void Describe(engine::TypeInfo<WorldMarkerLayer>& t);
+
+private:
+    bool warnedNoCamera_ = false;
 };
 
 // Holds an interface widget over a point in the world: the point projected through the main camera each
@@ -34,11 +40,17 @@ public:
     engine::Ref<engine::Transform> follow;
     engine::vec3 offset{0, 3.5f, 0};
     float maxDistance = 250;
-    void LateUpdate() override;
+    void LateUpdate() override; // on a marker layer the layer places it
+    // Moves, scales and shows or hides the widget; false when hidden. `distance` is from the camera.
+    bool Place();
+    float distance() const { return distance_; }
     static void Describe(engine::TypeInfo<WorldAnchor>& t);
     // Where the widget goes on screen, in pixels, and whether it shows at all.
     static bool Project(engine::vec3 world, engine::vec2& pixels, float maxDistance,
                         float* distance = nullptr);
+
+private:
+    float distance_ = 0;
 };
 
 class EventIconSpawner : public engine::Behaviour {
@@ -57,6 +69,8 @@ public:
     float showDistance = 300;
     engine::Ref<engine::GameObject> icon;
     void Awake() override { InstantiateIcon(); }
+    // Again once the scene is up: a shop built before the riding screen's marker layer found none.
+    void Start() override { InstantiateIcon(); }
     void InstantiateIcon();
     static void Describe(engine::TypeInfo<ShopIconSpawner>& t);
 };
@@ -90,6 +104,9 @@ public:
     float distance = 100;
     engine::Ref<engine::GameObject> objectToDisable;
     void Update() override;
+
+private:
+    bool warned_ = false; // the missing main camera is logged once
     static void Describe(engine::TypeInfo<DistanceDisableObject>& t);
 };
 

@@ -69,6 +69,7 @@ TEST_F(SpeedCameras, CapturesAtTheRequiredSpeedAndShowsTheSpeedsJustBelow) {
         if (c.captured) {
             EXPECT_EQ(engine::Time::timeScale, 0);
             EXPECT_EQ(Text(panels()->capturedSpeedLabel), c.shownMeasured);
+            EXPECT_EQ(Text(m->cashLabel), std::to_string(keys::Cash.Get())) << "the wallet shows the reward";
             EXPECT_EQ(game::TheManager::vehicleCamera->pivot()->localPosition, engine::vec3(0, -0.5f, 0.7f));
             m->DisableCapturedSpeed();
             EXPECT_EQ(engine::Time::timeScale, 1);
@@ -159,6 +160,38 @@ TEST_F(SpeedCameras, OnePassCapturesOnceEvenWithTheNextCameraAroundTheRider) {
     ParkAt(at);
     Frames(2); // a second pass
     EXPECT_EQ(level(), 2);
+}
+
+// The photo: from ahead of the rider, looking back at them, with the pivot lowered and nearer for as
+// long as time stands still; then the chase view behind the rider again.
+TEST_F(SpeedCameras, TheCaptureFacesTheRiderWhileFrozenAndTheChaseViewReturns) {
+    MC* m = Ride();
+    ASSERT_NE(m, nullptr);
+    EventProperties* e = Touch(0);
+    ASSERT_NE(e, nullptr);
+    const engine::vec3 at = e->transform()->position();
+    ParkAt(at + engine::vec3(0, 0, -30));
+    Frames(2);
+    HoldSpeed(200);
+    ParkAt(at);
+    Frames(2);
+    ASSERT_EQ(engine::Time::timeScale, 0) << "captured";
+    kits::VehicleCamera* rig = game::TheManager::vehicleCamera.get();
+    auto facingRider = [&] {
+        const engine::vec3 eye = rig->pivot()->position();
+        const engine::vec3 toRider = glm::normalize(rig->playerCar->position() - eye);
+        return glm::dot(rig->transform()->rotation() * engine::vec3(0, 0, 1), toRider);
+    };
+    Frames(5);
+    EXPECT_EQ(rig->pivot()->localPosition, engine::vec3(0, -0.5f, 0.7f)) << "held while frozen";
+    EXPECT_GT(facingRider(), 0.9f);
+    EXPECT_GT(rig->transform()->position().z, rig->playerCar->position().z) << "ahead, the camera's way";
+    m->DisableCapturedSpeed();
+    Frames(5);
+    EXPECT_LT(glm::length(rig->pivot()->localPosition), 0.05f)
+        << "back at the rig, but for the speed's shake";
+    EXPECT_GT(facingRider(), 0.9f);
+    EXPECT_LT(rig->transform()->position().z, rig->playerCar->position().z) << "behind the rider again";
 }
 
 TEST_F(SpeedCameras, TheInfoPanelNamesTheCameraItsSpeedAndItsReward) {

@@ -1,9 +1,12 @@
 // The world's markers on the open world: the challenge icons' level labels, the speed-camera and jump-X
 // icon texts, the free-money icon's two faces, the near-camera rule at its boundary and the arrow.
 #include "game/session/WorldMarkers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "game/session/ChallengePanels.h"
 #include "game/session/ChallengeRecords.h"
 #include "game/state/SavedKeys.h"
 #include "tests/game/session/RideFixture.h"
@@ -119,6 +122,107 @@ TEST_F(WorldMarkers, NearCameraObjectsShowWithinTheirDistanceAndTheArrowPoints) 
                 0.05f);
     const engine::vec3 forward = mc()->navArrow->transform()->rotation() * engine::vec3(0, 0, 1);
     EXPECT_GT(forward.x, 0.99f) << "points at the target, due east";
+}
+
+// Every kind of starter shows the level to ride on its badge and its kind's name under it; each shop its
+// name.
+TEST_F(WorldMarkers, EachKindOfIconSaysWhatItIs) {
+    struct Case {
+        const char* starter;
+        GameEventType kind;
+        const char* name;
+    } cases[] = {{"TimeTrial2", GameEventType::TimeTrial, "TIME TRIAL"},
+                 {"Parkour1", GameEventType::Parkour, "PARKOUR"},
+                 {"StreetShow0", GameEventType::StreetShow, "SMASH-X"},
+                 {"DriftExtreme3", GameEventType::DriftExtreme, "DRIFT-X"}};
+    for (const auto& c : cases) {
+        const std::string n(1, c.starter[std::string(c.starter).size() - 1]);
+        keys::ChallengeLevel(c.kind, n).Set(2);
+    }
+    Ride();
+    for (const auto& c : cases) {
+        engine::GameObject* icon = IconOf(c.starter);
+        ASSERT_NE(icon, nullptr) << c.starter;
+        engine::Transform* body = icon->transform()->GetChild(0);
+        EXPECT_EQ(body->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text, "3")
+            << c.starter;
+        EXPECT_EQ(body->GetChild(1)->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text, c.name);
+    }
+    for (auto [shop, name] : {std::pair{"TuningShop", "TUNING"}, std::pair{"CarShop", "CARS"}}) {
+        auto* g = engine::Scene::Current().FindByPath(std::string("/City/Shops/") + shop, true);
+        ASSERT_NE(g, nullptr) << shop;
+        auto* spawner = g->GetComponent<game::ShopIconSpawner>();
+        ASSERT_TRUE(spawner && spawner->icon) << shop;
+        EXPECT_EQ(LabelText(spawner->icon.get(), "Text"), name);
+    }
+}
+
+// Two icons on one line of sight: the nearer reads, the farther is hidden until they part on screen.
+TEST_F(WorldMarkers, AFartherIconBehindANearerOneIsHidden) {
+    Ride();
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto spawn = [](const char* name) {
+        engine::GameObject* g = engine::Scene::Current().Create(name);
+        auto* s = g->AddComponent<game::ShopIconSpawner>();
+        s->iconNameToSpawn = "TuningShopIcon";
+        s->InstantiateIcon();
+        return s;
+    };
+    game::ShopIconSpawner* nearer = spawn("Near");
+    game::ShopIconSpawner* farther = spawn("Far");
+    ASSERT_TRUE(nearer->icon && farther->icon);
+    auto shown = [](game::ShopIconSpawner* s) { return s->icon->GetComponent<engine::Widget>()->alpha > 0; };
+    engine::Transform* eye = cam->transform();
+    const engine::vec3 ahead = eye->rotation() * engine::vec3(0, 0, 1);
+    const engine::vec3 side = eye->rotation() * engine::vec3(1, 0, 0);
+    // The icons stand 7 m over their places: the places sit that far below the line of sight.
+    const engine::vec3 down(0, -7, 0);
+    nearer->transform()->SetPosition(eye->position() + ahead * 40.0f + down);
+    farther->transform()->SetPosition(eye->position() + ahead * 120.0f + down);
+    Frames(2);
+    EXPECT_TRUE(shown(nearer));
+    EXPECT_FALSE(shown(farther)) << "behind the nearer icon";
+    farther->transform()->SetPosition(eye->position() + ahead * 120.0f + side * 60.0f + down);
+    Frames(2);
+    EXPECT_TRUE(shown(nearer));
+    EXPECT_TRUE(shown(farther)) << "apart on screen";
+}
+
+// What is missing is said in the log, and the rest goes on: an info volume without a camera's record,
+// a ride without the info panel, a near-camera object or the icons without a main camera.
+TEST_F(WorldMarkers, AMissingRecordPanelOrCameraIsLoggedAndSkipped) {
+    MC* m = Ride();
+    ASSERT_NE(m, nullptr);
+    {
+        engine::LogCapture log;
+        m->EventInfo(engine::Scene::Current().Create("Bare"));
+        EXPECT_TRUE(log.Contains("carries no record"));
+    }
+    {
+        auto* holder = engine::Scene::Current().FindByPath("/EventsParent/SpeedCamera2/Starter", true);
+        ASSERT_NE(holder, nullptr);
+        engine::Ref<engine::GameObject> panel = m->challengePanels->cameraInfoParent;
+        m->challengePanels->cameraInfoParent = nullptr;
+        engine::LogCapture log;
+        m->EventInfo(holder);
+        EXPECT_TRUE(log.Contains("no info panel"));
+        m->challengePanels->cameraInfoParent = panel;
+    }
+    engine::GameObject* holder = engine::Scene::Current().Create("Near");
+    engine::GameObject* shown = engine::Scene::Current().Create("Shown");
+    auto* near = holder->AddComponent<game::DistanceDisableObject>();
+    near->objectToDisable = shown;
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    cam->SetEnabled(false);
+    engine::LogCapture log;
+    Frames(2);
+    EXPECT_TRUE(shown->activeSelf()) << "left as it is";
+    EXPECT_TRUE(log.Contains("near-camera object \"Near\": no main camera"));
+    EXPECT_TRUE(log.Contains("no main camera; the world's icons are hidden"));
+    cam->SetEnabled(true);
+    Frames(1);
 }
 
 } // namespace
