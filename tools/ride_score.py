@@ -111,21 +111,23 @@ def cash_icon(name, pos, size, depth=3):
 # --- The score popup, the best jump and the cash bonus, upper middle of the screen -----------------
 
 def score_centre():
-    popup = node("ScorePopup", None, [widget(420, 116, 10), grow(0.6, 1, 0.3)], [
+    """The popup's pivot sits at the card's lower edge, so the larger popup of a jump-X (1.4) or a drift-X
+    (1.2) grows upwards, clear of the challenges' banners below it (the jump-X banner, the wrong way)."""
+    # 380 wide: a jump-X's 1.4 keeps it between the wallet and the buttons of the top corners.
+    popup = node("ScorePopup", None, [widget(380, 116, 10), grow(0.6, 1, 0.3)], [
         node("Pivot", None, [widget()], [
-            node("Card", None, [sprite(420, 116, CARD, 10, radius=24)]),
-            text("Type", "JUMP", 36, 400, 46, (0, 26), outline=True, depth=12),
-            text("Score", "0 m", 50, 400, 58, (0, -22), outline=True, depth=12),
-            text("DriftMultiplier", "x2", 28, 70, 36, (178, 40), color=GOLD, outline=True, depth=13, active=False),
+            node("Card", (0, 58), [sprite(380, 116, CARD, 10, radius=24)]),
+            text("Type", "JUMP", 36, 364, 46, (0, 84), outline=True, depth=12),
+            text("Score", "0 m", 50, 364, 58, (0, 36), outline=True, depth=12),
+            text("DriftMultiplier", "x2", 28, 70, 36, (158, 98), color=GOLD, outline=True, depth=13, active=False),
         ]),
-        node("JumpXBanner", (0, 86), [sprite(200, 38, ACCENT, 11, radius=12)],
-             [text("Label", "JUMP-X", 24, 180, 32, color=[0.08, 0.06, 0.03, 1], depth=13)], active=False),
     ], active=False)
-    # Right above the popup: the record is news about the jump just made.
-    best = node("BestJump", (0, 86), [sprite(320, 38, [0.22, 0.13, 0.02, 0.88], 9, radius=14),
+    # Where the popup was: the record is news about the jump just made, shown as the popup goes.
+    best = node("BestJump", (0, 58), [sprite(320, 38, [0.22, 0.13, 0.02, 0.88], 9, radius=14),
                                      fade(1, 0, 0.6, delay=2.2)],
                 [text("Label", "BEST JUMP: 0 m", 22, 300, 30, color=GOLD, depth=11)], active=False)
-    bonus = node("CashBonus", (0, -94), [widget(0, 0, 9)], [
+    # Below the challenges' banners under the popup, above the rider.
+    bonus = node("CashBonus", (0, -126), [widget(0, 0, 9)], [
         node("Pivot", None, [widget(220, 54, 9), move((0, 0), (0, 70), 0.9, easing="easeInQuad"),
                              fade(1, 0, 0.9, easing="easeInQuad")], [
             node("Card", None, [sprite(220, 54, [0.04, 0.14, 0.06, 0.85], 9, radius=18)]),
@@ -133,7 +135,8 @@ def score_centre():
             text("Caption", "BONUS", 14, 150, 18, (18, 15), color=MUTED, depth=11),
             text("Label", "0", 30, 150, 34, (18, -7), color=CASH, outline=True, depth=12),
         ])], active=False)
-    return corner("ScoreCentre", 0.5, 0.77, [popup, best, bonus])
+    # The popup's lower edge 180 of the 720 points from the top, under the top-speed note.
+    return corner("ScoreCentre", 0.5, 0.75, [popup, best, bonus])
 
 
 # --- Notes of what was picked up, on the left ----------------------------------------------------
@@ -286,7 +289,6 @@ def fields():
         "scoreTypeLabel": C + "/ScorePopup/Pivot/Type:Label",
         "scoreLabel": C + "/ScorePopup/Pivot/Score:Label",
         "driftMultiplierLabelObject": C + "/ScorePopup/Pivot/DriftMultiplier",
-        "jumpXBanner": C + "/ScorePopup/JumpXBanner",
         "bestJumpParent": C + "/BestJump",
         "bestJumpLabel": C + "/BestJump/Label:Label",
         "cashBonusParent": C + "/CashBonus",
@@ -327,6 +329,21 @@ def child(n, name):
     return next(c for c in n.get("children", []) if c["name"] == name)
 
 
+def descendant(n, path):
+    for name in path.split("/"):
+        n = child(n, name)
+    return n
+
+
+ACCEPT_VIDEO = "UI Root/Challenge/Accept/Pivot/Video"
+
+
+def panel_video_timers(root):
+    """The challenge panels' video buttons share the videos' cool-down: disabled while it runs."""
+    video = descendant(root, ACCEPT_VIDEO)
+    video["components"].append({"type": "RewardedAdTimer", "button": ACCEPT_VIDEO + ":Button"})
+
+
 def extend(root):
     """Adds the scoring's interface and wiring to the session template `root` (make_ride_session's)."""
     interface = child(root, "UI Root")
@@ -338,6 +355,7 @@ def extend(root):
     video = pause_video_button()
     pause.setdefault("children", []).append(video)
     interface["children"].append(reward_panels())
+    panel_video_timers(root)
     root.setdefault("children", []).append({"name": "ScoreSounds", "components": [
         {"type": "AudioSource", "playOnAwake": False, "volume": 0.8}]})
     mc = next(c for c in root["components"] if c["type"] == "MenuController")

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Takes the free-ride scoring's screenshots under docs/screenshots/ from the release game's window on the
 X display in $DISPLAY (an Xvfb of 1920 x 1080 or larger): a jump over the park's kicker with its bonus
-counting, a drift round the City's plaza, and the free-money offer at 1920 x 1080. Build first
-(./moto build)."""
+counting, a drift round the City's plaza and the free-money offer, each at 1280 x 720 (ride-NAME.png)
+and at 1920 x 1080 (ride-NAME-1920x1080.png). Names given on the command line take only those
+(jump-score, drift-score, free-money). Build first (./moto build)."""
 import os
 import pathlib
 import subprocess
@@ -30,7 +31,7 @@ key down LeftShift
 seconds 3.3
 screenshot "%s"
 quit
-""" % (SHOTS / "ride-jump-score.png")
+"""
 
 DRIFT = START + place(110, 0.3, -80, 30) + """key down W
 seconds 1.5
@@ -41,13 +42,16 @@ key up Space
 seconds 4.7
 screenshot "%s"
 quit
-""" % (SHOTS / "ride-drift-score.png")
+"""
 
 FREE_MONEY = START + place(135, 0.3, -70, 0) + """call MenuController ShowAdEvent null
 seconds 0.8
 screenshot "%s"
 quit
-""" % (SHOTS / "ride-free-money.png")
+"""
+
+SCENES = (("jump-score", JUMP), ("drift-score", DRIFT), ("free-money", FREE_MONEY))
+SIZES = ((1280, 720, ""), (1920, 1080, "-1920x1080"))
 
 
 def run(width, height, script):
@@ -56,7 +60,7 @@ def run(width, height, script):
         f.flush()
         env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
         out = subprocess.run([str(GAME), "--memory-save", "--width", str(width), "--height", str(height),
-                              "--script", f.name], env=env, capture_output=True, text=True, timeout=120)
+                              "--script", f.name], env=env, capture_output=True, text=True, timeout=180)
         errors = [line for line in out.stdout.splitlines() if '"error"' in line]
         if out.returncode != 0 or errors:
             sys.exit("the game said:\n" + "\n".join(errors) + out.stderr[-2000:])
@@ -67,8 +71,12 @@ def main():
         sys.exit("build the release game first: ./moto build")
     if not os.environ.get("DISPLAY"):
         sys.exit("set DISPLAY to an X display of 1920 x 1080 or larger (an Xvfb)")
-    for width, height, script in ((1280, 720, JUMP), (1280, 720, DRIFT), (1920, 1080, FREE_MONEY)):
-        run(width, height, script)
+    only = sys.argv[1:]
+    for name, script in SCENES:
+        if only and name not in only:
+            continue
+        for width, height, suffix in SIZES:
+            run(width, height, script % (SHOTS / ("ride-%s%s.png" % (name, suffix))))
     print("wrote the ride's scoring screenshots in", SHOTS.relative_to(ROOT))
 
 

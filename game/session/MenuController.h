@@ -185,8 +185,8 @@ public:
     // Bonus cash whose paying second has not ended yet: paid at the end of it, or at once when the ride
     // ends first.
     int32_t pendingBonusCash = 0;
-    int32_t noGravityZones = 0; // zones without gravity the rider is inside
-    GO scorePopup, scorePopupPivot, driftMultiplierLabelObject, jumpXBanner;
+    int32_t noGravityZones = 0;                                 // zones without gravity the rider is inside
+    GO scorePopup, scorePopupPivot, driftMultiplierLabelObject; // the jump-X banner is the challenges'
     LabelRef scoreTypeLabel, scoreLabel;
     GO bestJumpParent;
     LabelRef bestJumpLabel;
@@ -210,8 +210,7 @@ public:
     LabelRef adEventSuccessCashLabel, adEventSuccessDiamondLabel;
     GO rewardAdSuccesParent, rewardedGameplayButton, drivingControlsParent;
     engine::Ref<engine::Button> rewardedVideoButton;
-    GO doubleCashButton, resultsPivot, resultsContinueButton;
-    LabelRef resultsCashLabel;
+    // (The results screen's double-cash button and cash label are the challenge panels'.)
 
     void Awake() override;
     void OnDestroy() override;
@@ -535,7 +534,10 @@ private:
     engine::Routine ExitCashBonus();
     engine::Routine LostDrift();
     engine::Routine GravityRoutine();
-    engine::Routine CountUpDoubleCash();
+    engine::Routine CountUpDoubleCash(int32_t reward);
+    void DisablePanelVideoButtons(); // the pause screen's and the accept panel's, after a reward
+    // The results screen's reward when its double-cash video was asked for; -1 while none is on.
+    int32_t doubleCashOffer_ = -1;
     void StopCashBonus();
     void ShowBonusPanel();
     float CompletedFraction() const;

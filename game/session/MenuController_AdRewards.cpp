@@ -9,6 +9,9 @@
 #include "engine/ui/Widget.h"
 #include "game/ads/Advertisements.h"
 #include "game/ads/RewardedAdTimer.h"
+#include "game/session/ChallengePanels.h"
+#include "game/session/ChallengeRecords.h"
+#include "game/session/ChallengeUi.h"
 #include "game/session/MenuController.h"
 #include "game/session/SessionWallet.h"
 #include "game/state/SavedKeys.h"
@@ -138,54 +141,74 @@ void MenuController::HandleShowResult(Result result) {
         Show(rewardedGameplayButton, false);
         TheManager::rewardedGameplayWatched = true;
     } else {
-        if (rewardedVideoButton) rewardedVideoButton->isEnabled = false;
+        DisablePanelVideoButtons();
         RewardedAdTimer::StartCoolDown();
+        // The accept panel asked for the video to join: with the cash in hand its accept button opens.
+        ChallengePanels* p = challengePanels.get();
+        EventProperties* e = eventProperties.get();
+        if (p && e && p->acceptButton && p->acceptParent && p->acceptParent->activeInHierarchy())
+            p->acceptButton->isEnabled = keys::Cash.Get() >= e->cashReward;
     }
     UpdateTopBar();
     Show(rewardAdSuccesParent, true);
     if (rewardAdSuccesParent) TheManager::AlphaTweener(rewardAdSuccesParent.get());
 }
 
+void MenuController::DisablePanelVideoButtons() {
+    if (rewardedVideoButton) rewardedVideoButton->isEnabled = false;
+    if (ChallengePanels* p = challengePanels.get(); p && p->acceptVideoButton)
+        if (auto* b = p->acceptVideoButton->GetComponent<Button>()) b->isEnabled = false;
+}
+
 void MenuController::DoubleCashAD() {
+    ChallengePanels* p = challengePanels.get();
+    if (!p || !p->doubleCashButton || !p->doubleCashButton->activeInHierarchy()) return;
+    // The reward is fixed as the video is asked for: the one the results screen counted up.
+    doubleCashOffer_ = std::max(totalReward, 0);
     Advertisements::RequestRewardedAd(RewardType::Double);
-    Show(doubleCashButton, false);
+    if ((p = challengePanels.get())) Show(p->doubleCashButton, false);
 }
 
 void MenuController::HandleShowResultDoubleCash(Result result) {
+    ChallengePanels* p = challengePanels.get();
+    const int32_t reward = doubleCashOffer_;
+    doubleCashOffer_ = -1;
     if (result == Result::Failed) {
         // A video that could not start reports before its button is hidden: the player goes on.
-        if (doubleCashButton && doubleCashButton->activeSelf()) {
-            Show(resultsPivot, false);
-            Show(resultsContinueButton, true);
-            Show(doubleCashButton, false);
+        if (p && p->doubleCashButton && p->doubleCashButton->activeSelf()) {
+            Show(p->doubleCashButton, false);
+            if (p->continueButton && !p->continueButton->activeSelf())
+                challenge_ui::FadeIn(p->continueButton);
         }
         return;
     }
-    if (result != Result::Finished) return;
-    AddToCash(totalReward);
+    if (result != Result::Finished || reward < 0) return; // paid once, for an offer made
+    AddToCash(reward);
     const GO& controls = drivingControlsParent ? drivingControlsParent : gamePlayParent;
     if (controls && controls->activeInHierarchy()) {
         Show(rewardedGameplayButton, false);
         TheManager::rewardedGameplayWatched = true;
-    } else if (rewardedVideoButton) {
-        rewardedVideoButton->isEnabled = false;
+    } else {
+        DisablePanelVideoButtons();
     }
     UpdateTopBar();
-    StartRoutine(CountUpDoubleCash(), "CountUpDoubleCash");
+    StartRoutine(CountUpDoubleCash(reward), "CountUpDoubleCash");
 }
 
-Routine MenuController::CountUpDoubleCash() {
-    const int64_t reward = std::max(totalReward, 0);
+Routine MenuController::CountUpDoubleCash(int32_t reward) {
+    // From the reward to twice it over two seconds of real time, the top bar rising with it.
     float f = 0;
     while (f < 1) {
         const int64_t cash = keys::Cash.Get();
-        const double shown = std::clamp<double>(reward + f * reward, reward, 2.0 * reward);
-        SetText(resultsCashLabel, FormatGrouped(RoundHalfEven(shown)));
-        SetText(cashLabel, FormatGrouped(RoundHalfEven(f * reward + (cash - reward))));
+        const double shown = std::clamp<double>(reward + double(f) * reward, reward, 2.0 * reward);
+        if (ChallengePanels* p = challengePanels.get())
+            SetText(p->resultsCashLabel, FormatGrouped(RoundHalfEven(shown)));
+        SetText(cashLabel, FormatGrouped(RoundHalfEven(double(f) * reward + double(cash - reward))));
         co_await NextFrame();
         f += Time::unscaledDeltaTime / 2;
     }
-    SetText(resultsCashLabel, FormatGrouped(2 * reward));
+    if (ChallengePanels* p = challengePanels.get())
+        SetText(p->resultsCashLabel, FormatGrouped(RoundHalfEven(2.0 * reward)));
     UpdateTopBar();
 }
 

@@ -174,7 +174,6 @@ void MenuController::StartedScore() {
     if (jumpXActivated) {
         JumpXPopupOpened(); // the jump-X challenge: this jump is the one the ramp's window opened
         inner = 1.4f;
-        if (jumpXBanner) jumpXBanner->SetActive(true);
     }
     if (scorePopupPivot) scorePopupPivot->transform()->localScale = vec3(inner, inner, 1);
 }
@@ -193,7 +192,6 @@ void MenuController::FinishedJumpScore() {
     if (cashBonusActive) StopCashBonus();
     jumpKM += jumpScore / 1000;
     if (jumpXStarted) {
-        if (jumpXBanner) jumpXBanner->SetActive(false);
         JumpXLanded(jumpScore); // the jump-X challenge is settled on this jump's distance
     }
     jumpScore = 0;

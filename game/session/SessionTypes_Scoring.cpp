@@ -33,7 +33,6 @@ void DescribeMenuControllerScoring(TypeInfo<MenuController>& t) {
     t.Field("scorePopup", &M::scorePopup);
     t.Field("scorePopupPivot", &M::scorePopupPivot);
     t.Field("driftMultiplierLabelObject", &M::driftMultiplierLabelObject);
-    t.Field("jumpXBanner", &M::jumpXBanner);
     t.Field("scoreTypeLabel", &M::scoreTypeLabel);
     t.Field("scoreLabel", &M::scoreLabel);
     t.Field("bestJumpParent", &M::bestJumpParent);
@@ -76,10 +75,6 @@ void DescribeMenuControllerScoring(TypeInfo<MenuController>& t) {
     t.Field("rewardedGameplayButton", &M::rewardedGameplayButton);
     t.Field("drivingControlsParent", &M::drivingControlsParent);
     t.Field("rewardedVideoButton", &M::rewardedVideoButton);
-    t.Field("doubleCashButton", &M::doubleCashButton);
-    t.Field("resultsPivot", &M::resultsPivot);
-    t.Field("resultsContinueButton", &M::resultsContinueButton);
-    t.Field("resultsCashLabel", &M::resultsCashLabel);
     t.Method("ScoringStep", &M::ScoringStep);
     t.Method("JumpedScore", &M::JumpedScore);
     t.Method("StartedScore", &M::StartedScore);

@@ -179,3 +179,30 @@ TEST_F(ScoringFixture, WalletAdditionsStopAtTheTop) {
     EXPECT_EQ(cash(), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(keys::Diamond.Get(), std::numeric_limits<int32_t>::max());
 }
+
+// A reset lifts the motorcycle and lets it drop: the drop is no jump, and the landing ends the reset so
+// the next real jump scores again.
+TEST_F(ScoringFixture, JumpsScoreAgainOnceAResetHasLanded) {
+    keys::Cash.Set(0);
+    MC* m = Ride();
+    Seconds(1); // settled on its wheels
+    m->ResetCar();
+    ASSERT_TRUE(m->resetingCar);
+    Seconds(2); // dropped and landed
+    EXPECT_FALSE(m->resetingCar) << "the landing ends the reset";
+    EXPECT_FLOAT_EQ(m->jumpScore, 0);
+    EXPECT_EQ(cash(), 0) << "the drop pays nothing";
+    // Now held, and flown by hand as the other scoring tests do.
+    HoldSpeed(0);
+    cc()->SetEnabled(false);
+    body()->isKinematic = true;
+    cc()->grounded = true;
+    Frames(1);
+    Fly(20);
+    Fly(40);
+    EXPECT_EQ(m->scoreTypeLabel->text, "AWESOME JUMP!");
+    Land();
+    Seconds(1.2);
+    EXPECT_FLOAT_EQ(m->bestJump, 40);
+    EXPECT_EQ(cash(), 120);
+}
