@@ -2,13 +2,27 @@
 #include "engine/ui/UIRoot.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
 vec2 g_screen{UIRoot::referenceWidth, UIRoot::referenceHeight};
+
+std::vector<UIRoot*>& LiveRoots() {
+    static std::vector<UIRoot*> roots;
+    return roots;
+}
+} // namespace
+
+UIRoot::UIRoot() {
+    LiveRoots().push_back(this);
+}
+UIRoot::~UIRoot() {
+    std::erase(LiveRoots(), this);
 }
 
 void UIRoot::SetScreenSize(vec2 pixels) {
@@ -19,7 +33,14 @@ vec2 UIRoot::screenSize() {
 }
 
 UIRoot* UIRoot::Main() {
-    return Scene::Current().FindObjectOfType<UIRoot>();
+    UIRoot* found = nullptr;
+    for (UIRoot* r : LiveRoots()) {
+        if (!r->IsAlive() || !r->gameObject() || !r->gameObject()->activeInHierarchy()) continue;
+        if (found)
+            return Scene::Current().FindObjectOfType<UIRoot>(); // several shown: the first in tree order
+        found = r;
+    }
+    return found;
 }
 
 UIRoot* UIRoot::Of(const Component* c) {

@@ -24,7 +24,11 @@ public:
     static void SetScreenSize(vec2 pixels);
     static vec2 screenSize();
 
-    // The first active root of the scene, or null.
+    UIRoot();
+    ~UIRoot() override;
+
+    // The first active root of the scene, or null. Looked up among the live roots, not over the scene's
+    // objects: markers held over world places ask for it every frame, each.
     static UIRoot* Main();
     // The root above a component's object, or null when it is not under one.
     static UIRoot* Of(const Component* c);

@@ -90,6 +90,9 @@ void GlUiPass::UseBatch(const UiDrawItem& item, GLuint texture, bool text) {
 }
 
 void GlUiPass::AddSprite(const UiDrawItem& item) {
+    // A clear sprite (a touch area over the whole screen, say) would blend every pixel it covers for
+    // nothing: on a software renderer that is a full-screen pass.
+    if (item.color.a <= 0) return;
     // Round edges get as many segments as their size on screen needs (about one per 3 pixels of arc):
     // on a software renderer every triangle costs, and a small rounded corner needs only a few.
     SpriteGeometry g = item.sprite->geometry();
@@ -115,6 +118,7 @@ void GlUiPass::AddSprite(const UiDrawItem& item) {
 }
 
 void GlUiPass::AddTexture(const UiDrawItem& item) {
+    if (item.color.a <= 0) return;
     const UITexture& t = *item.texture;
     UseBatch(item, textures_.Get(t.mainTexture.get()), false);
     WidgetRect r = item.rect;
@@ -141,6 +145,7 @@ void GlUiPass::AddLabel(const UiDrawItem& item) {
 }
 
 void GlUiPass::AddLabelPass(const UiDrawItem& item, vec2 offset, Color color) {
+    if (color.a <= 0) return;
     const Label& l = *item.label;
     std::shared_ptr<Font> font = l.font ? l.font : FontMetrics::DefaultFont();
     if (!font) return;

@@ -11,6 +11,7 @@
 #include "engine/render/Blur.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DepthOfField.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -160,6 +161,24 @@ TEST_F(RenderDemoWindowTest, APanelAtAlphaZeroDrawsNothing) {
     Find("/UI Root/Hidden")->GetComponent<Panel>()->alpha = 1;
     int area = (r.x1 - r.x0) * (r.y1 - r.y0);
     EXPECT_GT(CountNear(Capture(), r, magenta, 0.2f), area * 9 / 10);
+}
+
+// A clear sprite over the whole screen (a touch area) is not drawn: on a software renderer it would be a
+// blended full-screen pass every frame for no pixel changed. Its faint twin still draws.
+TEST_F(RenderDemoWindowTest, AClearSpriteSendsNoTriangles) {
+    Camera::main()->gameObject()->SetActive(false); // the interface's triangles alone
+    Frames(1);
+    const int before = Graphics::backend().stats().triangles;
+    GameObject* area = Scene::Current().Create("Touch Area", Find("/UI Root")->transform());
+    auto* s = area->AddComponent<Sprite>();
+    s->width = 1280;
+    s->height = 720;
+    s->color = Color(1, 1, 1, 0);
+    Frames(1);
+    EXPECT_EQ(Graphics::backend().stats().triangles, before);
+    s->color.a = 0.01f;
+    Frames(1);
+    EXPECT_GE(Graphics::backend().stats().triangles, before + 2);
 }
 
 TEST_F(RenderDemoWindowTest, BlurSoftensEdgesMoreAsItsSizeGrows) {
