@@ -1,8 +1,6 @@
-// The scene's main interface root: which root it is as roots are shown, hidden and destroyed, and that
-// asking for it every frame costs nothing however many objects the world holds.
+// The scene's main interface root: which root it is as roots are shown, hidden and destroyed. (What
+// asking for it costs in a city's worth of objects is measured by bench_session and bench_world.)
 #include "UiFixture.h"
-
-#include <chrono>
 
 using namespace uitest;
 
@@ -35,23 +33,6 @@ TEST_F(MainRoot, IsTheFirstShownRootInTreeOrder) {
     EXPECT_EQ(UIRoot::Main(), b->GetComponent<UIRoot>());
     Scene::Current().DestroyImmediate(b);
     EXPECT_EQ(UIRoot::Main(), nullptr);
-}
-
-// Markers held over world places ask for the root once each, every frame: the answer must not walk a
-// city's worth of objects (it did, and a headless ride through the city ran at a tenth of its speed).
-TEST_F(MainRoot, IsFoundWithoutWalkingTheScene) {
-    GameObject* world = Scene::Current().Create("World");
-    for (int block = 0; block < 200; ++block) {
-        GameObject* b = Scene::Current().Create("Block", world->transform());
-        for (int i = 0; i < 100; ++i)
-            Scene::Current().Create("Prop", b->transform());
-    }
-    GameObject* hud = NewRoot("HUD");
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < 2000; ++frame)
-        ASSERT_EQ(UIRoot::Main(), hud->GetComponent<UIRoot>());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 0.1) << "2,000 lookups over 20,000 objects";
 }
 
 } // namespace
