@@ -66,8 +66,9 @@ def materials(tex):
                          ("Diamond", [0.4, 0.95, 1.0, 1]), ("Item", [0.95, 0.3, 0.9, 1]),
                          ("DoubleScore", [1.0, 0.85, 0.1, 1]), ("Repair", [0.95, 0.95, 0.95, 1]),
                          ("SignTuningShop", [0.95, 0.45, 0.1, 1]), ("SignCarShop", [0.15, 0.55, 0.95, 1]),
-                         ("BarrierSign", [1.0, 0.9, 0.2, 1])):
+                         ("BarrierSign", [1.0, 0.9, 0.2, 1]), ("FreeMoney", [0.46, 0.86, 0.42, 1])):
         material(name, colour, shader="Unlit")
+    material("FreeMoneyZone", [0.46, 0.86, 0.42, 0.22], shader="Unlit/Transparent")
     material("LightPool", [1.0, 0.8, 0.5, 0.16], shader="Unlit/Transparent")
     material("Spark", [1, 0.8, 0.4, 1], shader="Particles/Additive")
 
@@ -219,6 +220,7 @@ def pickups(rng):
         dspots = [(-225 + 2 * k, 4.5, 130.0), (700.0, 5.0, -270 + 3 * k), (-1000 + 10 * k, areas.QUARRY_FLOOR + 0.5, -200),
                   (-345.0 - 5 * k, 11.0, -780.0), (600 + 30 * k, 0.0, -310.0)]
         write_json("DiamondParents/%d" % k, gameplay.pickups_set("Diamond", k, dspots, "Diamond"), "a set of diamonds")
+    write_json("Events/FreeMoney", gameplay.free_money(), "a free-money pickup")
     write_json("Misc/PointBoxRigidbody", gameplay.flying_boxes([0.3, 1, 0.4, 1]), "a smashed point box")
     write_json("Misc/AntiBoxRigidbody", gameplay.flying_boxes([1, 0.3, 0.3, 1]), "a smashed anti box")
     write_json("Misc/TntEffect", gameplay.tnt_effect(), "an explosion")
