@@ -31,7 +31,7 @@ DIAMOND = [0.40, 0.82, 1.0, 1]
 NOS = [0.30, 0.70, 1.0, 1]
 RED = [0.90, 0.25, 0.22, 1]
 DIM = [0.02, 0.02, 0.04, 0.70]
-PAD = [1, 1, 1, 0.16]
+PAD = [0.05, 0.06, 0.09, 0.40]  # dark, so the white captions read on bright concrete and sand too
 
 
 def sprite(w, h, color, depth=1, shape="RoundedRectangle", radius=12, **kw):

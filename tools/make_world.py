@@ -66,8 +66,9 @@ def materials(tex):
                          ("Diamond", [0.4, 0.95, 1.0, 1]), ("Item", [0.95, 0.3, 0.9, 1]),
                          ("DoubleScore", [1.0, 0.85, 0.1, 1]), ("Repair", [0.95, 0.95, 0.95, 1]),
                          ("SignTuningShop", [0.95, 0.45, 0.1, 1]), ("SignCarShop", [0.15, 0.55, 0.95, 1]),
-                         ("BarrierSign", [1.0, 0.9, 0.2, 1])):
+                         ("BarrierSign", [1.0, 0.9, 0.2, 1]), ("FreeMoney", [0.46, 0.86, 0.42, 1])):
         material(name, colour, shader="Unlit")
+    material("FreeMoneyZone", [0.46, 0.86, 0.42, 0.22], shader="Unlit/Transparent")
     material("LightPool", [1.0, 0.8, 0.5, 0.16], shader="Unlit/Transparent")
     material("Spark", [1, 0.8, 0.4, 1], shader="Particles/Additive")
 
@@ -105,12 +106,19 @@ def details(c, rng):
     return obj("CityDetails", children=areas_)
 
 
+# Each area's flat ground, named as the area on the area layer: gathered by the area templates into a
+# scene object of their own, outside what the session hides, so a restart or a challenge's start into a
+# hidden area lands on ground and the downward look that names the area finds it.
+AREA_GROUNDS = []
+
+
 def city_template(rng):
     c = city.City()
     c.build()
     ground, chunks, colliders = c.objects()
     nodes, links = c.lanes()
-    kids = [ground, obj("Chunks", children=chunks), obj("Colliders", children=colliders)]
+    AREA_GROUNDS.append(ground)
+    kids = [obj("Chunks", children=chunks), obj("Colliders", children=colliders)]
     # Things to ride at: a kicker in the park, boxes and cones at the plaza, a booster on the main avenue.
     px, pz = c.plaza_centre
     park = city.block_rect(*city.PARK)
@@ -138,7 +146,8 @@ def city_template(rng):
 def port_template(rng):
     m, grounds, colliders, props, sea, containers = areas.port(rng)
     x0, z0, x1, z1 = sea
-    kids = grounds + m.renderers("Port", shadows=("CraneYellow", "Building") + tuple(k for k in m.by_mat if k.startswith("Container")))
+    AREA_GROUNDS.extend(grounds)
+    kids = m.renderers("Port", shadows=("CraneYellow", "Building") + tuple(k for k in m.by_mat if k.startswith("Container")))
     kids.append(obj("Colliders", children=colliders))
     water = [trigger("Water", "water", ((x0 + x1) / 2, areas.WATER_Y - 3, (z0 + z1) / 2), (x1 - x0, 6, z1 - z0))]
     zone = gameplay.restart_zone("RestartZone", ((x0 + x1) / 2, areas.SEABED_Y + 2.5, (z0 + z1) / 2), (x1 - x0, 4, z1 - z0),
@@ -156,7 +165,8 @@ def port_template(rng):
 
 def airport_template(rng):
     m, grounds, colliders, props, ramps = areas.airport(rng)
-    kids = grounds + m.renderers("Airport", shadows=("Building", "Hangar", "HangarRoof", "Tower"))
+    AREA_GROUNDS.extend(grounds)
+    kids = m.renderers("Airport", shadows=("Building", "Hangar", "HangarRoof", "Tower"))
     kids.append(obj("Colliders", children=colliders))
     for k, x in enumerate(range(-400, 401, 200)):
         props.append(gameplay.speed_pad("SpeedBoostRunway%d" % k, (x, 0, areas.RUNWAY_Z), 90))
@@ -171,7 +181,8 @@ def airport_template(rng):
 
 def offroad_template(rng):
     m, ground, terrain, road, props = areas.offroad(rng)
-    kids = [ground, terrain] + m.renderers("Offroad") + [obj("Road", children=road), obj("Props", children=props)]
+    AREA_GROUNDS.append(ground)
+    kids = [terrain] + m.renderers("Offroad") + [obj("Road", children=road), obj("Props", children=props)]
     qx, qz, qr = areas.QUARRY
     zone = gameplay.restart_zone("QuarryRestartZone", (qx, areas.QUARRY_FLOOR + 3, qz), (qr * 1.2, 8, qr * 1.2),
                                  [((0, 3 - areas.QUARRY_FLOOR - 3 + 0.5, qr + 12), 180), ((qr + 12, 3 - areas.QUARRY_FLOOR - 3 + 0.5, 0), -90)])
@@ -209,6 +220,7 @@ def pickups(rng):
         dspots = [(-225 + 2 * k, 4.5, 130.0), (700.0, 5.0, -270 + 3 * k), (-1000 + 10 * k, areas.QUARRY_FLOOR + 0.5, -200),
                   (-345.0 - 5 * k, 11.0, -780.0), (600 + 30 * k, 0.0, -310.0)]
         write_json("DiamondParents/%d" % k, gameplay.pickups_set("Diamond", k, dspots, "Diamond"), "a set of diamonds")
+    write_json("Events/FreeMoney", gameplay.free_money(), "a free-money pickup")
     write_json("Misc/PointBoxRigidbody", gameplay.flying_boxes([0.3, 1, 0.4, 1]), "a smashed point box")
     write_json("Misc/AntiBoxRigidbody", gameplay.flying_boxes([1, 0.3, 0.3, 1]), "a smashed anti box")
     write_json("Misc/TntEffect", gameplay.tnt_effect(), "an explosion")
@@ -266,6 +278,7 @@ def scene(name, area, start, heading, hour):
         {"name": "Port", "template": "World/Port"},
         {"name": "Airport", "template": "World/Airport"},
         {"name": "Offroad", "template": "Misc/OffroadParent"},
+        {"name": "AreaGrounds", "template": "World/AreaGrounds"},
     ]
     objects += [{"name": n, "template": "World/Connections/" + n} for n in areas.CONNECTIONS]
     objects += [{"name": "CityDetails", "template": "World/CityDetails"},
@@ -300,6 +313,7 @@ def main():
     airport_template(rng)
     offroad_template(rng)
     connection_templates()
+    write_json("World/AreaGrounds", {"name": "AreaGrounds", "children": AREA_GROUNDS}, "the areas' grounds")
     pickups(rng)
     write_json("World/EventSpots", event_spots(), "where the challenges start")
     write_json("World/FreeMoneySpawnPositions", free_money_groups(), "the free-money spawn groups")

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
+#include "game/session/ChallengeRecords.h"
 #include "game/session/MenuController.h"
 #include "game/session/SessionServices.h"
 #include "game/state/CarCatalogue.h"
@@ -96,8 +97,9 @@ void GamePlayManager::Awake() {
     nightObjects.clear();
     for (GameObject* g : GameObject::FindGameObjectsWithTag("no"))
         nightObjects.emplace_back(g);
-    // The detail areas stay as built: the triggers that show them again as the rider nears are not in
-    // the session yet, and hidden they would never come back.
+    // The detail areas start hidden: the rider's entering one shows it (the start's own included, as
+    // the first step finds the motorcycle inside it) and leaving it hides it again.
+    SetActiveAllDetailAreas(false);
 
     // A ride opened straight from the command line (no garage before it) rides with traffic, as the
     // world's scenes always did; the garage's drive start chooses for itself.
@@ -176,7 +178,9 @@ void GamePlayManager::PlaceFreeMoney() {
             if (!copy || copy->transform()->childCount() == 0) continue;
             Transform* first = copy->transform()->GetChild(0);
             first->SetPosition(spot->position());
-            (void)k; // which pickup pays cash or gold belongs to the pickups' own records
+            // Each group offers cash, a diamond and one of the two.
+            if (auto* rec = first->gameObject()->GetComponent<EventProperties>())
+                rec->eventNo = k == 0 ? "0" : k == 1 ? "1" : (Random::Range(0, 2) == 0 ? "0" : "1");
         }
     }
 }

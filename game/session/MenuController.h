@@ -238,11 +238,14 @@ public:
     void AudioReverbZoneEnter();
     void AudioReverbZoneExit();
     // The vehicle was put somewhere (reset, restart zone, a challenge's start): the odometer starts
-    // again from there instead of counting the jump.
+    // again from there instead of counting the jump, and the area it is in is shown.
     void CarTeleported();
 
     // --- World areas (MenuController_Areas.cpp).
     void CheckCurrentArea(std::string area);
+    // Shows the area under the vehicle if it is hidden (the vehicle was set down there); between the
+    // areas, on a connection road, nothing changes.
+    void ShowAreaBelowCar();
     void EnableCity();
     void EnablePort();
     void EnableAirport();

@@ -73,6 +73,19 @@ void MenuController::CheckCurrentArea(std::string area) {
     }
 }
 
+void MenuController::ShowAreaBelowCar() {
+    GamePlayManager* w = gpm.get();
+    GameObject* bike = TheManager::carObject.get();
+    if (!w || !bike) return;
+    const std::string area = GamePlayManager::AreaBelow(bike->transform()->position() + vec3(0, 2, 0));
+    const std::pair<const char*, const GO*> parents[] = {{"City", &w->cityParent},
+                                                         {"Port", &w->portParent},
+                                                         {"Airport", &w->airportParent},
+                                                         {"Offroad", &w->offroadParent}};
+    for (auto [name, parent] : parents)
+        if (area == name && !Shown(*parent)) CheckCurrentArea(area);
+}
+
 void MenuController::EnableCity() {
     GamePlayManager* w = gpm.get();
     if (!w) return;

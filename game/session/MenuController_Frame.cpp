@@ -85,6 +85,7 @@ void MenuController::UpdateDriveKM() {
 void MenuController::CarTeleported() {
     if (GameObject* bike = TheManager::carObject.get())
         lastCarPosition = currentCarPosition = bike->transform()->position();
+    ShowAreaBelowCar();
 }
 
 void MenuController::UseKM() {

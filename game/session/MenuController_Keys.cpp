@@ -3,7 +3,9 @@
 // clicks its button. So the keyboard can do exactly what the screen offers, no more. The gamepad's
 // right trigger holds the gas as far as it is pulled, and its left stick turns the steering wheel.
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIEvents.h"
+#include "game/session/ChallengePanels.h"
 #include "game/session/MenuController.h"
 #include "game/session/PedalButtons.h"
 #include "game/session/SteeringControls.h"
@@ -73,6 +75,11 @@ void MenuController::HandleDesktopKeys() {
     if (Input::GetActionDown("camera")) ClickIfReachable(cameraButton);
     if (Input::GetActionDown("headlights")) ClickIfReachable(headLightsButtonObject);
     if (Input::GetActionDown("reset")) ClickIfReachable(resetButton);
+    // Enter answers the new league's notice, which waits for its OK.
+    if (Input::GetKeyDown(Key::Enter))
+        if (ChallengePanels* p = challengePanels.get(); p && p->nextLeagueParent)
+            if (auto* ok = p->nextLeagueParent->GetComponentInChildren<Button>())
+                ClickIfReachable(Ref<GameObject>(ok->gameObject()));
 }
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
+#include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
@@ -34,9 +35,8 @@ using namespace engine;
 
 namespace {
 
-// Names the switching triggers the motorcycle enters, in order, and passes each on to the session by
-// its name, as the trigger handling does once it dispatches the interactive triggers (the switches are
-// idempotent, so both doing it changes nothing).
+// Names the switching triggers the motorcycle enters, in order; the session's trigger handling does
+// the switching itself.
 class EnterLog : public Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
@@ -44,8 +44,6 @@ public:
         auto* bike = game::TheManager::vehicleController.get();
         if (bike && other.transform()->IsChildOf(bike->transform())) {
             if (log->empty() || log->back() != gameObject()->name) log->push_back(gameObject()->name);
-            if (auto* session = game::MenuController::Instance.get())
-                (void)CallMethodByName(*session, gameObject()->name);
         }
     }
 };
@@ -61,6 +59,15 @@ struct Ride {
 // The four triggers riding a connection from `a` to `b` passes.
 std::vector<std::string> Switches(const std::string& a, const std::string& b) {
     return {"Disable" + b, "Enable" + a, "Enable" + b, "Disable" + a};
+}
+
+// Whether the session shows the area of the given name.
+bool AreaShown(const game::GamePlayManager& w, const std::string& area) {
+    const engine::Ref<GameObject>* g = area == "City"      ? &w.cityParent
+                                       : area == "Port"    ? &w.portParent
+                                       : area == "Airport" ? &w.airportParent
+                                                           : &w.offroadParent;
+    return *g && (*g)->activeSelf();
 }
 
 std::vector<Ride> Rides() {
@@ -147,9 +154,16 @@ TEST_P(OpenWorldRoute, ArrivesWithoutStickingOrFalling) {
     for (size_t i = 1; i < ride.line.size(); ++i)
         length += glm::length(ride.line[i] - ride.line[i - 1]);
     const int maxFrames = static_cast<int>((length / 12 + 20) * 60); // well under the cruise, plus corners
+    game::GamePlayManager* world = session->gpm.get();
+    ASSERT_TRUE(world);
+    GameObject* road = ride.connection ? Find("/" + std::string(ride.connection)) : nullptr;
+    const std::string from = ride.area, to = ride.connection ? ride.switches[2].substr(6) : from;
+    bool lostSight = false; // the road ridden, or both areas at its ends, hidden at some frame
     int frame = 0;
     for (; frame < maxFrames && pilot.Steer(*bike); ++frame) {
         FrameLoop::RunFrame();
+        if (road && (!road->activeInHierarchy() || (!AreaShown(*world, from) && !AreaShown(*world, to))))
+            lostSight = true;
         vec3 p = t->position();
         lowest = std::min(lowest, p.y);
         stoppedFor = bike->speed < 3 ? stoppedFor + Time::deltaTime : 0;
@@ -162,6 +176,12 @@ TEST_P(OpenWorldRoute, ArrivesWithoutStickingOrFalling) {
     EXPECT_GT(lowest, startY - 15) << ride.name << ": fell at " << p.x << " " << p.z;
     if (ride.connection) {
         EXPECT_EQ(entered, ride.switches) << ride.name;
+        // Arrived, the area ahead is shown and the one behind hidden, the road ridden still shown.
+        EXPECT_TRUE(AreaShown(*world, to)) << ride.name;
+        EXPECT_FALSE(AreaShown(*world, from)) << ride.name;
+        EXPECT_FALSE(lostSight) << ride.name;
+    } else {
+        EXPECT_TRUE(AreaShown(*world, ride.area)) << ride.name;
     }
 }
 

@@ -50,13 +50,13 @@ protected:
 TEST_P(OpenWorld, HasEveryPlaceTheSessionNames) {
     LoadScene(GetParam());
     for (const char* path : {"/City",
-                             "/City/City",
+                             "/AreaGrounds/City",
                              "/Port",
-                             "/Port/Port",
+                             "/AreaGrounds/Port",
                              "/Airport",
-                             "/Airport/Airport",
+                             "/AreaGrounds/Airport",
                              "/Offroad",
-                             "/Offroad/Offroad",
+                             "/AreaGrounds/Offroad",
                              "/PortCityConnection",
                              "/CityAirportConnection",
                              "/CityOffroadConnection",

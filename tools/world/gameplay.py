@@ -34,6 +34,19 @@ def interactive(name, centre, size, enter, exit_=None, yaw=0.0):
     return trigger(name, "interactiveTrigger", centre, size, yaw, record("InteractiveTrigger", **fields))
 
 
+def free_money():
+    """The "Events/FreeMoney" template: a pickup whose first child carries the challenge record; the
+    session moves that child to a spawn point on the ground and sets its number ("0" pays cash, "1" a
+    diamond), so the volume and its look stand above the child's origin."""
+    rec = {"type": "EventProperties", "eventType": 7, "eventNo": "0", "eventName": "FreeMoney"}
+    spawner = {"type": "EventIconSpawner", "iconNameToSpawn": "FreeMoney"}
+    look = [marker("Look", "FreeMoney", (1.4, 1.4, 1.4), 1.6, "box", 45),
+            obj("Ring", (0, 0.04, 0), None, (5, 0.04, 5), [renderer("cylinder", "FreeMoneyZone", False, False)])]
+    return {"name": "FreeMoney", "children": [
+        obj("Trigger", comps=[box_collider((5, 3.6, 5), (0, 1.8, 0), trigger=True), rec, spawner], children=look,
+            tag="event", layer=TRIGGER_LAYER)]}
+
+
 def marker(name, mat, size, y=0.0, mesh="box", yaw=0.0):
     return obj(name, (0, y, 0), [0, yaw, 0] if yaw else None, size, [renderer(mesh, mat, False)])
 

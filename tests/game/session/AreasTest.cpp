@@ -2,10 +2,15 @@
 // clip it leaves, and the area each riding scene starts in.
 #include "RideFixture.h"
 
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "game/session/ChallengeRecords.h"
+#include "game/state/SavedKeys.h"
 
 using namespace engine;
+using game::EventProperties;
 using game::TheManager;
+namespace keys = game::keys;
 
 namespace {
 
@@ -25,6 +30,13 @@ const Arrival kArrivals[] = {
 
 class Areas : public RideFixture {
 protected:
+    static const engine::Ref<GameObject>& AreaParent(const std::string& area) {
+        auto* w = mc()->gpm.get();
+        return area == "City"      ? w->cityParent
+               : area == "Port"    ? w->portParent
+               : area == "Airport" ? w->airportParent
+                                   : w->offroadParent;
+    }
     void Check(const Arrival& a, const std::string& at) {
         auto* w = mc()->gpm.get();
         EXPECT_EQ(Shown(w->cityParent), a.city) << at;
@@ -69,5 +81,47 @@ TEST_F(Areas, EachRidingSceneStartsInItsArea) {
         Frames(2);
         ASSERT_TRUE(mc() && mc()->gpm) << scene;
         Check(kArrivals[arrival], scene);
+    }
+}
+
+// A restart or a challenge's start may set the rider down in an area the session hides: the rider must
+// come to rest on that area's ground, and the area must be shown, not fall through where it would be.
+TEST_F(Areas, ASetDownInAHiddenAreaLandsOnItsGround) {
+    struct Case {
+        const char* what;
+        const char* area;
+        const char* place; // a restart position, or a challenge's starter
+        bool challenge;
+    } cases[] = {
+        {"the quarry's restart", "Offroad", "/Offroad/QuarryRestartZone/Restart0", false},
+        {"the sea's restart", "Port", "/Port/Sea/RestartZone/Restart0", false},
+        {"a time trial on the airfield", "Airport", "/EventsParent/TimeTrial6", true},
+    };
+    for (const Case& c : cases) {
+        keys::Cash.Set(100000); // enough for any stake
+        MC* m = Ride();
+        ASSERT_NE(m, nullptr);
+        ASSERT_FALSE(Shown(AreaParent(c.area))) << c.what;
+        GameObject* place = Scene::Current().FindByPath(c.place, true);
+        ASSERT_TRUE(place) << c.what;
+        const vec3 target = place->transform()->position();
+        if (c.challenge) {
+            GameObject* trigger =
+                Scene::Current().FindByPath(std::string(c.place) + "/Starter/Trigger", true);
+            ASSERT_TRUE(trigger) << c.what;
+            m->eventProperties = trigger->GetComponent<EventProperties>();
+            ASSERT_TRUE(m->eventProperties) << c.what;
+            m->ActivateEventTriggerParent();
+            m->ActivateAcceptBetParent();
+            m->StartEvent();
+        } else {
+            m->RestartZone(place->transform());
+        }
+        Seconds(4);
+        const vec3 p = bike()->transform()->position();
+        EXPECT_TRUE(Shown(AreaParent(c.area))) << c.what;
+        EXPECT_NEAR(p.x, target.x, 6) << c.what;
+        EXPECT_NEAR(p.z, target.z, 6) << c.what;
+        EXPECT_NEAR(p.y, target.y, 2.5) << c.what << ": at " << p.y << " for " << target.y;
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
+#include "game/session/ChallengePanels.h"
 #include "game/session/PedalButtons.h"
 #include "game/session/SteeringControls.h"
 
@@ -73,6 +74,19 @@ TEST_F(RideFixture, KeysActOnlyThroughControlsOnScreen) {
     Frames(3);
     EXPECT_FALSE(game::GasButton::pressed);
     KeyUp(Key::W);
+}
+
+TEST_F(RideFixture, EnterAnswersTheNewLeaguesNotice) {
+    MC* m = Ride();
+    game::ChallengePanels* p = m->challengePanels.get();
+    ASSERT_TRUE(p && p->nextLeagueParent);
+    Tap(Key::Enter); // nothing to answer: nothing happens
+    EXPECT_FALSE(Shown(p->nextLeagueParent));
+    m->NextLeague();
+    Seconds(0.5);
+    ASSERT_TRUE(Shown(p->nextLeagueParent));
+    Tap(Key::Enter);
+    EXPECT_FALSE(Shown(p->nextLeagueParent));
 }
 
 TEST_F(RideFixture, GearKeysShiftThroughTheManualButtons) {
