@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/session/ChallengeArea.h"
 #include "game/session/ChallengeFormat.h"
 #include "game/session/ChallengePanels.h"
 #include "game/session/ChallengeRecords.h"
@@ -325,7 +326,7 @@ Routine MenuController::EventSetupRoutine(GameEventType kind) {
             rb->SetAngularVelocity(vec3(0));
         }
         CarTeleported();
-        const std::string area = GamePlayManager::AreaBelow(bike->transform()->position() + vec3(0, 2, 0));
+        const std::string area = ChallengeAreaUnder(bike->transform()->position() + vec3(0, 2, 0));
         if (!area.empty()) CheckCurrentArea(area);
     }
     Show(gamePlayParent, true);

@@ -128,6 +128,22 @@ TEST_F(ChallengeRun, ALappedTimeTrialCountsLapsAndPaysOnceOnTheLastPass) {
     EXPECT_EQ(m->sameEventList.back()->eventNo, "6");
 }
 
+// Time trial 6 is on the runway: started from the City (as the next challenge after a City one is), the
+// set-up shows the airfield before it sets the rider down, so the rider starts on its ground.
+TEST_F(ChallengeRun, AChallengeInAnotherAreaShowsThatAreaBeforeTheRiderIsSetDown) {
+    keys::Cash.Set(5000);
+    MC* m = RideTo("TimeTrial6");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(Shown(m->gpm->cityParent));
+    ASSERT_FALSE(Shown(m->gpm->airportParent));
+    StartAndWaitForGo();
+    Seconds(1);
+    EXPECT_TRUE(Shown(m->gpm->airportParent));
+    EXPECT_FALSE(Shown(m->gpm->cityParent));
+    const engine::vec3 at = game::TheManager::carObject->transform()->position();
+    EXPECT_GT(at.y, -1.0f) << "fell through at " << at.x << " " << at.z;
+}
+
 TEST_F(ChallengeRun, TheResultsScreenCountsTheRewardUpAndOffersToGoOn) {
     keys::Cash.Set(5000);
     MC* m = RideTo("TimeTrial1");
