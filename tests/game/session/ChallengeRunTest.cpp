@@ -261,6 +261,23 @@ TEST_F(ChallengeRun, JumpXOpensAt30AndAJumpOfExactlyTheTargetFails) {
     EXPECT_FALSE(m->jumpXActivated) << "the window is 1.5 s";
 }
 
+// The ramp's record is the one its trigger gave: a speed camera or a pickup passed in the air before the
+// jump shows takes the session's record, and the jump still settles the ramp.
+TEST_F(ChallengeRun, AJumpXIsSettledOnItsOwnRampWhateverIsPassedInTheAir) {
+    MC* m = RideTo("JumpX4");
+    ASSERT_NE(m, nullptr);
+    const float need = m->eventProperties->requiredMeter;
+    HoldSpeed(80);
+    m->JumpX();
+    auto* camera = engine::Scene::Current().FindByPath("/EventsParent/SpeedCamera7/Starter/Trigger", true);
+    ASSERT_NE(camera, nullptr);
+    m->eventProperties = camera->GetComponent<EventProperties>();
+    m->JumpXPopupOpened();
+    m->JumpXLanded(need + 5);
+    EXPECT_EQ(keys::ChallengeLevel(GameEventType::JumpX, "4").Get(), 1);
+    EXPECT_EQ(keys::ChallengeLevel(GameEventType::SpeedCamera, "7").Get(), 0);
+}
+
 TEST_F(ChallengeRun, BoostsCostADiamondAndWithoutOneChangeNothing) {
     keys::Cash.Set(5000);
     MC* m = RideTo("TimeTrial2");
