@@ -386,7 +386,13 @@ Routine MenuController::EventSetupRoutine(GameEventType kind) {
     default:
         break;
     }
-    if (p) Show(p->pointsParent, kind == GameEventType::StreetShow || kind == GameEventType::DriftExtreme);
+    if (p) {
+        Show(p->pointsParent, kind == GameEventType::StreetShow || kind == GameEventType::DriftExtreme);
+        if (kind != GameEventType::TimeTrial) { // laps are a time trial's: none left from the last one
+            Show(p->lapParent, false);
+            Show(p->noLapParent, false);
+        }
+    }
     Show(p ? p->checkpointCounter : GO{},
          kind != GameEventType::StreetShow &&
              !(kind == GameEventType::DriftExtreme && !e->driftCheckpointMode));

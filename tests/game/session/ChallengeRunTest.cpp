@@ -278,6 +278,28 @@ TEST_F(ChallengeRun, AJumpXIsSettledOnItsOwnRampWhateverIsPassedInTheAir) {
     EXPECT_EQ(keys::ChallengeLevel(GameEventType::SpeedCamera, "7").Get(), 0);
 }
 
+// Laps are a time trial's: the dashboard of the next challenge in the same ride shows none.
+TEST_F(ChallengeRun, OnlyATimeTrialShowsItsLaps) {
+    keys::Cash.Set(5000);
+    MC* m = RideTo("TimeTrial2");
+    ASSERT_NE(m, nullptr);
+    StartAndWaitForGo();
+    EXPECT_TRUE(Shown(panels()->noLapParent));
+    m->LeaveButton();
+    Seconds(0.5);
+    for (const char* next : {"StreetShow0", "DriftExtreme0"}) {
+        auto* g =
+            engine::Scene::Current().FindByPath(std::string("/EventsParent/") + next + "/Starter/Trigger");
+        ASSERT_NE(g, nullptr) << next;
+        m->eventProperties = g->GetComponent<EventProperties>();
+        StartAndWaitForGo();
+        EXPECT_FALSE(Shown(panels()->noLapParent)) << next;
+        EXPECT_FALSE(Shown(panels()->lapParent)) << next;
+        m->LeaveButton();
+        Seconds(0.5);
+    }
+}
+
 TEST_F(ChallengeRun, BoostsCostADiamondAndWithoutOneChangeNothing) {
     keys::Cash.Set(5000);
     MC* m = RideTo("TimeTrial2");
