@@ -332,6 +332,7 @@ public:
     void JumpXLanded(float distance);
     void ExtraTime();
     void ExtraTimeSmash();
+    void ChallengeBoost(); // the boost button: the running challenge's own boost
     void NextParkourCheckpoint();
     void DoubleDrift();
     void ReturnParkour();

@@ -350,7 +350,10 @@ Routine MenuController::EventSetupRoutine(GameEventType kind) {
         PlaceCheckpointMarker("Events/CheckpointColliderParkour", kParkourTint);
         if (w) w->SetActiveAllDetailAreas(false);
         Show(resetButton, false);
-        if (p) Show(p->returnButton, true);
+        if (p) {
+            Show(p->returnButton, true);
+            Text(p->boostLabel, "SKIP");
+        }
         lastCheckpointPosition = starter;
         TheManager::dontApplyDownforce = true;
         break;
@@ -381,6 +384,7 @@ Routine MenuController::EventSetupRoutine(GameEventType kind) {
             Show(p->timePanel, !e->driftCheckpointMode);
             Show(p->checkpointCounter, e->driftCheckpointMode);
             Show(p->wrongWayPanel, false);
+            Text(p->boostLabel, "DRIFT x2");
         }
         break;
     default:

@@ -257,6 +257,20 @@ void MenuController::ExtraTimeSmash() {
     ExtraTime();
 }
 
+void MenuController::ChallengeBoost() {
+    switch (runningType_) {
+    case GameEventType::Parkour:
+        NextParkourCheckpoint();
+        break;
+    case GameEventType::DriftExtreme:
+        DoubleDrift();
+        break;
+    default:
+        ExtraTime();
+        break;
+    }
+}
+
 void MenuController::NextParkourCheckpoint() {
     if (runningType_ != GameEventType::Parkour || eventSettled_) return;
     if (!SpendBoostDiamond()) return;

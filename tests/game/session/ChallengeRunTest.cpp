@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIEvents.h"
 #include "game/session/ChallengePanels.h"
 #include "game/session/ChallengeRecords.h"
 #include "game/session/GhostRun.h"
@@ -327,6 +328,28 @@ TEST_F(ChallengeRun, BoostsCostADiamondAndWithoutOneChangeNothing) {
     m->LeaveButton();
     Seconds(0.5);
     EXPECT_EQ(m->driftMultiplier, 1) << "leaving ends the double drift";
+}
+
+// The one boost button buys the boost of the challenge running, and says which.
+TEST_F(ChallengeRun, TheBoostButtonBuysTheKindsOwnBoost) {
+    keys::Cash.Set(50000);
+    MC* m = RideTo("DriftExtreme0");
+    ASSERT_NE(m, nullptr);
+    StartAndWaitForGo();
+    keys::Diamond.Set(3);
+    ASSERT_TRUE(Shown(panels()->boostButton));
+    EXPECT_EQ(Text(panels()->boostLabel), "DRIFT x2");
+    EXPECT_TRUE(engine::UIEvents::Click(panels()->boostButton.get()).empty());
+    EXPECT_EQ(m->driftMultiplier, 2) << "a drift-X doubles its drift";
+    m->LeaveButton();
+    Seconds(0.5);
+
+    m = RideTo("Parkour0");
+    StartAndWaitForGo();
+    EXPECT_EQ(Text(panels()->boostLabel), "SKIP");
+    EXPECT_TRUE(engine::UIEvents::Click(panels()->boostButton.get()).empty());
+    EXPECT_EQ(m->currentCheckpointNumber, 1) << "a parkour skips to its next checkpoint";
+    EXPECT_EQ(keys::Diamond.Get(), 1);
 }
 
 TEST(GhostRunText, ReadsBackWhatItWroteAndABadTextIsNoGhost) {
