@@ -11,6 +11,7 @@
 #include "engine/ui/UIEvents.h"
 #include "game/session/ChallengePanels.h"
 #include "game/session/ChallengeRecords.h"
+#include "game/session/EventStatus.h"
 #include "game/session/GhostRun.h"
 #include "game/state/SavedKeys.h"
 #include "tests/game/session/RideFixture.h"
@@ -215,7 +216,13 @@ TEST_F(ChallengeRun, StreetShowPointsPopupColoursAndTheTarget) {
     EXPECT_EQ(m->smashPoints, -300);
     EXPECT_EQ(p->pointsLabel->color.r, 1) << "below zero reads red";
     EXPECT_EQ(p->pointsSlider->fillAmount, 0);
-    m->StreetShowPointUp(m->requiredPointsToComplete + 300);
+    const int32_t target = m->requiredPointsToComplete;
+    m->requiredPointsToComplete = 0; // a show without a target: the slider reads empty, nothing completes
+    m->StreetShowPointUp(900);
+    EXPECT_EQ(p->pointsSlider->fillAmount, 0);
+    EXPECT_EQ(keys::ChallengeLevel(GameEventType::StreetShow, "0").Get(), 0);
+    m->requiredPointsToComplete = target;
+    m->StreetShowPointUp(target + 300);
     EXPECT_EQ(keys::ChallengeLevel(GameEventType::StreetShow, "0").Get(), 1);
 }
 
@@ -350,6 +357,62 @@ TEST_F(ChallengeRun, TheBoostButtonBuysTheKindsOwnBoost) {
     EXPECT_TRUE(engine::UIEvents::Click(panels()->boostButton.get()).empty());
     EXPECT_EQ(m->currentCheckpointNumber, 1) << "a parkour skips to its next checkpoint";
     EXPECT_EQ(keys::Diamond.Get(), 1);
+}
+
+// The double drift ends with the drift-X however it ends: its multiplier is back to 1 for free riding.
+TEST_F(ChallengeRun, TheDoubleDriftEndsWhenTheDriftXFinishesOrIsCancelled) {
+    for (bool finish : {true, false}) {
+        keys::Cash.Set(50000);
+        keys::Diamond.Set(2);
+        MC* m = RideTo("DriftExtreme0");
+        ASSERT_NE(m, nullptr);
+        StartAndWaitForGo();
+        m->DoubleDrift();
+        ASSERT_EQ(m->driftMultiplier, 2);
+        if (finish) {
+            m->currentDriftPoints = static_cast<float>(m->requiredPointsToComplete);
+            m->SetDriftExtremeDashboard();
+            EXPECT_EQ(keys::ChallengeLevel(GameEventType::DriftExtreme, "0").Get(), 1);
+        } else {
+            m->CancelEvent();
+        }
+        EXPECT_EQ(m->driftMultiplier, 1) << (finish ? "finished" : "cancelled");
+        EXPECT_FALSE(Shown(panels()->doubleDriftPanel));
+        Seconds(31);
+        EXPECT_EQ(m->driftMultiplier, 1) << "and its clock does not come back to end it again";
+    }
+}
+
+// A record the session cannot use is logged and skipped: a number that is not a number, a course that
+// does not exist, a ride without its progress summary or its panels.
+TEST_F(ChallengeRun, ABrokenRecordOrAMissingPartIsSkipped) {
+    keys::Cash.Set(50000);
+    MC* m = RideTo("TimeTrial0");
+    ASSERT_NE(m, nullptr);
+    m->eventProperties->eventNo = "first";
+    m->StartEvent();
+    EXPECT_EQ(m->runningEventType(), GameEventType::Cargo);
+    m->eventProperties->eventNo = "42"; // no course at any level
+    StartAndWaitForGo();
+    EXPECT_EQ(m->runningEventType(), GameEventType::TimeTrial);
+    EXPECT_TRUE(m->checkpoints.empty());
+    m->MoveCheckpointCollider(); // nothing to pass
+    m->LeaveButton();
+    Seconds(0.5);
+    EXPECT_EQ(m->runningEventType(), GameEventType::Cargo);
+
+    game::EventStatus::Instance = nullptr;
+    m->GetEventsStatus();
+    m->eventProperties->eventNo = "0";
+    m->challengePanels = nullptr;
+    m->ActivateEventTriggerParent();
+    m->ActivateAcceptBetParent();
+    m->StartEvent();
+    Seconds(5);
+    m->checkpoints.resize(1);
+    m->MoveCheckpointCollider();
+    Seconds(10);
+    EXPECT_EQ(keys::ChallengeLevel(GameEventType::TimeTrial, "0").Get(), 1) << "paid without its panels";
 }
 
 TEST(GhostRunText, ReadsBackWhatItWroteAndABadTextIsNoGhost) {
