@@ -79,7 +79,7 @@ def street(i):
 # Street index of the start (the starter sits 30 m up it from the south ring road), blocks east (+) or
 # west (-), blocks north.
 CITY_LOOPS = [(1, 2, 3), (2, 2, 2), (3, -2, 4), (5, 2, 3), (6, -3, 2), (7, -2, 4)]
-TT_SPEED = [38, 46, 52, 58, 64]  # km/h a rider must average, by level
+TT_SPEED = [44, 50, 55, 60, 64]  # km/h a rider must average, by level
 TT_LAPS = [0, 0, 2, 2, 3]
 
 
@@ -233,7 +233,7 @@ def show_course(n, level):
 def street_shows():
     for n, (start, yaw, _, _) in enumerate(SHOWS):
         for level in range(LEVELS):
-            need = 300 * (8 + 3 * level)
+            need = 300 * (14 + 2 * level)  # of 24 + 4 * level score boxes; a careful rider smashes them all
             rec = record("StreetShow", n, level, time=float(60 - 3 * level), requiredPointsToComplete=need)
             write("Events/EventStarters/%d/StreetShow/%d" % (level, n), starter("StreetShow", n, start, yaw, rec),
                   "a street show's starter")
@@ -276,10 +276,10 @@ def drifts():
     for n, d in enumerate(DRIFTS):
         for level in range(LEVELS):
             if d["mode"]:
-                need = 1500 + 1000 * level
+                need = 80 + 40 * level  # drift metres over the whole line: riding it flat out drifts about 100
                 rec = record("DriftExtreme", n, level, requiredPointsToComplete=need, driftCheckpointMode=True)
             else:
-                need = 2500 + 1500 * level
+                need = 180 + 90 * level  # drift metres in the minute: circling the cones kicking the rear out gives 200 or more
                 rec = record("DriftExtreme", n, level, time=float(60), requiredPointsToComplete=need)
             write("Events/EventStarters/%d/DriftExtreme/%d" % (level, n),
                   starter("DriftExtreme", n, d["start"], d["yaw"], rec), "a drift-X starter")
@@ -297,25 +297,48 @@ def dirt_ramp(pos, yaw):
     return (pos[0], areas.offroad_height(pos[0], pos[2]), pos[2]), yaw
 
 
-JUMPS = [  # ramp foot, the ramp's heading, the jump it gives a rider who hits it fast, extra geometry
-    (park_ramp(), 10.0, None),
-    (dirt_ramp((-880, 0, 60), 0.0), 10.0, None),
-    (dirt_ramp((-1060, 0, 40), 60.0), 20.0, None),
-    (((700.0, 0.0, -300.0), 0.0), 15.0, None),
-    (((-300.0, 0.0, -780.0), -90.0), 50.0, None),
-    (((200.0, 0.0, -780.0), -90.0), 100.0, None),
-    (((0.0, 0.0, areas.RUNWAY_Z + 8), 90.0), 35.0, "RunwayKicker"),
+JUMPS = [  # ramp foot, the ramp's heading, its profile (degrees, curve radius, straight run), the jump it gives
+    # a rider who hits it flat out (measured), and geometry of its own
+    (park_ramp(), (15, 20, 5), 22.0, None),
+    (dirt_ramp((-880, 0, 60), 0.0), (14, 25, 6), 10.0, None),
+    (dirt_ramp((-1060, 0, 40), 60.0), (20, 25, 6), 20.0, None),
+    (((700.0, 0.0, -300.0), 0.0), (16, 25, 6), 15.0, None),
+    (((-300.0, 0.0, -780.0), -90.0), (24, 40, 10), 50.0, None),
+    (((200.0, 0.0, -780.0), -90.0), (30, 50, 12), 100.0, None),
+    # On the runway's north half, clear of the runway's speed camera and of time trial 6's line.
+    (((-250.0, 0.0, areas.RUNWAY_Z + 8), 90.0), (18, 30, 6), 35.0, "RunwayKicker"),
 ]
 JUMP_SHARE = [0.45, 0.6, 0.72, 0.82, 0.9]
+# The trigger lies on the ramp this far before its lip: the jump-X window is 1.5 s from the trigger, and
+# the jump must show (5 m from the lip) within it, which a rider at 35 km/h or more does.
+TRIGGER_BEFORE_LIP = 7.0
+
+
+def ramp_point(profile, along):
+    """(horizontal distance from the foot, height) of the ramp's surface `along` metres from its foot,
+    and the lip's horizontal distance, for the kicker of tools/world/areas.py with this profile."""
+    deg, curve, run = profile
+    a = math.radians(deg)
+    lip = curve * math.sin(a) + run * math.cos(a)
+    arc_end = curve * math.sin(a)
+    if along <= arc_end:
+        height = curve - math.sqrt(max(0.0, curve * curve - along * along))
+    else:
+        height = curve * (1 - math.cos(a)) + (along - arc_end) * math.tan(a)
+    return height, lip
 
 
 def jumps():
-    for n, ((foot, yaw), metres, extra) in enumerate(JUMPS):
-        back = rotate_y(0, -9, yaw)
-        trig_pos = (foot[0] + back[0], foot[1], foot[2] + back[1])
+    for n, ((foot, yaw), profile, metres, extra) in enumerate(JUMPS):
+        _, lip = ramp_point(profile, 0)
+        at = max(0.0, lip - TRIGGER_BEFORE_LIP)
+        height, _ = ramp_point(profile, at)
+        ahead = rotate_y(0, at, yaw)
+        trig_pos = (foot[0] + ahead[0], foot[1] + height, foot[2] + ahead[1])
         geometry = []
         if extra:
-            kick, _, _ = areas.kicker(extra, (0, 0, 9), 0, 18, width=8, curve=30, run=6, mat="RampBig")
+            kick, _, _ = areas.kicker(extra, (0, -height, -at), 0, profile[0], width=8, curve=profile[1],
+                                      run=profile[2], mat="RampBig")
             geometry.append(kick)
         for level in range(LEVELS):
             need = round(metres * JUMP_SHARE[level], 1)

@@ -56,7 +56,8 @@ def fullscreen(name, color, depth, children=None, active=True, comps=None):
 
 
 def offer():
-    """Beside the road on the right, clear of the pedals: what it is, what it pays, and START."""
+    """Beside the road on the left, under the wallet and over the steering arrows, clear of the speed
+    camera's card and the video reward on the right: what it is, what it pays, and START."""
     card = node("Card", None, [sprite(300, 210, CARD, 1, radius=18)], [
         node("TitlePivot", None, None, [text("Title", "TIME TRIAL", 28, 280, 36, (0, 70), color=ACCENT)]),
         text("WinCaption", "WIN", 16, 120, 22, (0, 30), color=MUTED),
@@ -65,7 +66,7 @@ def offer():
         button("Start", (0, -72), 200, 52, "START", "ActivateAcceptBetParent", color=ACCENT, size=24,
                text_color=DARK_INK),
     ])
-    return anchored("Offer", 1, 0.5, [node("FirstPage", (-190, 40), None, [card])], active=False, comps=[fade()])
+    return anchored("Offer", 0, 0.5, [node("FirstPage", (182, -20), None, [card])], active=False, comps=[fade()])
 
 
 def accept():
@@ -96,49 +97,53 @@ def countdown():
 
 
 def dashboard():
-    """Top centre, under the top-speed line: the challenge, its clock and how far along it is."""
-    points = node("Points", (0, -96), None, [
-        node("Back", (0, 0), [sprite(300, 12, [1, 1, 1, 0.15], 2, radius=6)]),
-        node("Slider", (0, 0), [sprite(300, 12, CASH, 3, radius=6, fillType="Horizontal", fillAmount=0)]),
-        text("Points", "0", 22, 140, 28, (-80, -22), align="Left", color=CASH),
-        text("Required", "0", 18, 140, 28, (80, -22), align="Right", color=MUTED),
+    """Top left, under the wallet and the leave button, clear of the jump and drift popup at the top
+    centre: the challenge, its clock, how far along it is and its points."""
+    points = node("Points", (0, -46), None, [
+        node("Back", (0, 0), [sprite(170, 10, [1, 1, 1, 0.15], 2, radius=5)]),
+        node("Slider", (0, 0), [sprite(170, 10, CASH, 3, radius=5, fillType="Horizontal", fillAmount=0)]),
+        text("Points", "0", 17, 64, 24, (-124, 0), color=CASH),
+        text("Required", "0", 17, 64, 24, (124, 0), color=MUTED),
     ], active=False)
-    card = node("Card", (0, -66), [sprite(360, 92, CARD, 1, radius=16)], [
-        text("Title", "TIME TRIAL", 16, 340, 22, (0, 30), color=ACCENT),
-        node("Time", (0, 2), None, [text("Timer", "00:00:00", 34, 220, 40)]),
-        node("Checkpoints", (-110, -28), None, [
+    card = node("Card", (0, 0), [sprite(320, 124, CARD, 1, radius=16)], [
+        text("Title", "TIME TRIAL", 15, 260, 22, (0, 42), color=ACCENT),
+        node("Time", (0, 14), None, [text("Timer", "00:00:00", 32, 220, 38)]),
+        node("Checkpoints", (-76, -20), None, [
             text("Caption", "CHECKPOINT", 13, 90, 20, (-20, 0), align="Right", color=MUTED),
             text("Done", "0", 18, 36, 24, (44, 0), align="Right"),
             text("Slash", "/", 18, 14, 24, (70, 0), color=MUTED),
             text("Total", "0", 18, 36, 24, (96, 0), align="Left")]),
-        node("Laps", (110, -28), None, [
+        node("Laps", (86, -20), None, [
             text("Caption", "LAP", 13, 40, 20, (-22, 0), align="Right", color=MUTED),
             text("Current", "0", 18, 30, 24, (14, 0), align="Right"),
             text("Slash", "/", 18, 14, 24, (36, 0), color=MUTED),
             text("Total", "0", 18, 30, 24, (58, 0), align="Left")], active=False),
-        node("NoLaps", (120, -28), None, [text("Caption", "ONE PASS", 13, 100, 20, color=MUTED)], active=False),
-        node("Loading", (150, 30), [sprite(12, 12, ACCENT, 3, shape="Circle")], active=False),
+        node("NoLaps", (106, -20), None, [text("Caption", "ONE PASS", 13, 90, 20, color=MUTED)], active=False),
+        node("Loading", (140, 42), [sprite(12, 12, ACCENT, 3, shape="Circle")], active=False),
+        points,
     ])
-    popup = node("PointPopup", (0, -160), [fade(0.15), pop(0.7, 0.2)],
-                 [text("Label", "Smash:  +300", 30, 360, 40, color=[0, 1, 0, 1])], active=False)
-    wrong = node("WrongWay", (0, -200), [sprite(320, 52, [0.75, 0.10, 0.08, 0.9], 1, radius=14)],
-                 [text("Label", "WRONG WAY!", 28, 300, 40)], active=False)
-    extra = node("ExtraTime", (0, -250), [sprite(520, 48, CARD, 1, radius=14), fade(0.2)],
-                 [text("Label", "EXTRA TIME:  +5 SECONDS!", 22, 500, 34, color=ACCENT)], active=False)
-    jump = node("JumpX", (0, -210), [sprite(300, 52, [0.95, 0.75, 0.10, 0.92], 1, radius=14)],
-                [text("Label", "JUMP-X!", 30, 280, 40, color=DARK_INK)], active=False)
-    jump_failed = node("JumpXFailed", (0, -210), [sprite(360, 52, [0.55, 0.12, 0.10, 0.92], 1, radius=14), fade()],
-                       [text("Label", "NOT FAR ENOUGH", 26, 340, 40)], active=False)
-    advisor = node("ReturnAdvisor", (0, -260), [sprite(460, 44, CARD, 1, radius=14)],
-                   [text("Label", "FELL OFF? RETURN TO THE LAST CHECKPOINT", 18, 440, 30)], active=False)
-    dash = node("Dashboard", None, None, [card, points], active=False)
-    return anchored("TopCentre", 0.5, 1, [dash, popup, wrong, extra, jump, jump_failed, advisor])
+    # Under the dashboard, in the same column: the points popup, the wrong way, the boosts' notices; and,
+    # where the dashboard stands when no challenge runs, the jump-X banners.
+    popup = node("PointPopup", (172, -290), [fade(0.15), pop(0.7, 0.2)],
+                 [text("Label", "Smash:  +300", 28, 320, 38, color=[0, 1, 0, 1])], active=False)
+    wrong = node("WrongWay", (172, -290), [sprite(320, 44, [0.75, 0.10, 0.08, 0.9], 1, radius=14)],
+                 [text("Label", "WRONG WAY!", 26, 300, 36)], active=False)
+    extra = node("ExtraTime", (172, -342), [sprite(320, 40, CARD, 1, radius=12), fade(0.2)],
+                 [text("Label", "EXTRA TIME:  +5 SECONDS!", 17, 304, 28, color=ACCENT)], active=False)
+    jump = node("JumpX", (172, -170), [sprite(240, 44, [0.95, 0.75, 0.10, 0.92], 1, radius=14)],
+                [text("Label", "JUMP-X!", 26, 220, 34, color=DARK_INK)], active=False)
+    jump_failed = node("JumpXFailed", (172, -170), [sprite(320, 44, [0.55, 0.12, 0.10, 0.92], 1, radius=14), fade()],
+                       [text("Label", "NOT FAR ENOUGH", 24, 300, 34)], active=False)
+    advisor = node("ReturnAdvisor", (172, -342), [sprite(320, 40, CARD, 1, radius=12)],
+                   [text("Label", "FELL OFF? BACK TO THE CHECKPOINT", 15, 304, 26)], active=False)
+    dash = node("Dashboard", (172, -200), None, [card], active=False)
+    return [anchored("TopLeft", 0, 1, [dash, popup, wrong, extra, jump, jump_failed, advisor])]
 
 
 def boosts():
     """Right side above the pedals: the one-diamond boost, the parkour return and the double-drift gauge."""
     boost = node("Boost", (-110, 0), [sprite(170, 56, [0.20, 0.45, 0.85, 0.95], 4), {"type": "ClickArea"},
-                                      {"type": "Button", "onClick": [{"target": ".", "method": "ExtraTime"}]}],
+                                      {"type": "Button", "onClick": [{"target": ".", "method": "ChallengeBoost"}]}],
                  [text("Text", "+5 secs", 20, 110, 30, (-18, 0), depth=5),
                   node("Diamond", (56, 0), [sprite(16, 16, DIAMOND, 5, shape="Circle")]),
                   text("Price", "1", 16, 20, 20, (70, 0), depth=5)], active=False)
@@ -165,7 +170,7 @@ def results():
         node("FinishedText", (0, 60), None, [text("Label", "CHALLENGE COMPLETE", 22, 520, 30, color=MUTED)]),
         text("Best", "", 18, 400, 26, (0, 92), color=MUTED),
         node("Failed", (0, 60), None, [text("Label", "OUT OF TIME", 26, 520, 34, color=RED)], active=False),
-        node("Total", (0, 40), [fade()], [
+        node("Total", (0, 20), [fade()], [
             text("Caption", "REWARD", 16, 200, 22, (0, 30), color=MUTED),
             node("CashPivot", None, [{"type": "TweenPosition", "from": [0, -40, 0], "to": [0, 0, 0], "duration": 0.3,
                                       "enabled": False}],
@@ -211,14 +216,15 @@ def markers_layer():
 def panels():
     """The panel tree, under the UI root (between the HUD and the pause screen)."""
     return node("Challenge", None, [{"type": "Panel", "depth": 10, "width": 1280, "height": 720}],
-                [offer(), dashboard(), boosts(), leave(), countdown(), accept(), results(), next_league()] + speed_cameras() +
+                [offer()] + dashboard() + [boosts(), leave(), countdown(), accept(), results(), next_league()] + speed_cameras() +
                 flashes())
 
 
 def component():
-    R, T, A, B, S = ROOT, ROOT + "/TopCentre", ROOT + "/Accept/Pivot", ROOT + "/Boosts", ROOT + "/Results/Pivot"
-    D = T + "/Dashboard/Card"
-    P = T + "/Dashboard/Points"
+    R, T, A, B, S = ROOT, ROOT + "/TopLeft", ROOT + "/Accept/Pivot", ROOT + "/Boosts", ROOT + "/Results/Pivot"
+    L = T
+    D = L + "/Dashboard/Card"
+    P = D + "/Points"
     return {
         "type": "ChallengePanels",
         "offerParent": R + "/Offer", "offerFirstPage": R + "/Offer/FirstPage",
@@ -232,7 +238,7 @@ def component():
         "acceptButton": A + "/Accept:Button", "acceptCancelButton": A + "/Cancel:Button",
         "loseBackground": A + "/LoseBox:Sprite",
         "countdownParent": R + "/Countdown", "countdownLabel": R + "/Countdown/Label:Label",
-        "dashboardParent": T + "/Dashboard", "loadingIndicator": D + "/Loading",
+        "dashboardParent": L + "/Dashboard", "loadingIndicator": D + "/Loading",
         "dashboardTitle": D + "/Title:Label", "timerLabel": D + "/Time/Timer:Label",
         "checkpointTotalLabel": D + "/Checkpoints/Total:Label", "checkpointCompletedLabel": D + "/Checkpoints/Done:Label",
         "checkpointCounter": D + "/Checkpoints", "lapParent": D + "/Laps", "noLapParent": D + "/NoLaps",
@@ -262,7 +268,7 @@ def component():
 
 
 def ghost():
-    return {"type": "GhostRun", "alpha": 0.35}
+    return {"type": "GhostRun", "alpha": 0.5}
 
 
 def controller_fields():
@@ -270,4 +276,4 @@ def controller_fields():
     top = "UI Root/GamePlay/TopRight/"
     return {"challengePanels": ".:ChallengePanels", "ghostRun": ".:GhostRun",
             "allGamePlayButtons": [top + n for n in ("PauseButton", "CameraButton", "HeadLightsButton", "ResetButton")],
-            "currentTimerLabel": ROOT + "/TopCentre/Dashboard/Card/Time/Timer:Label"}
+            "currentTimerLabel": ROOT + "/TopLeft/Dashboard/Card/Time/Timer:Label"}

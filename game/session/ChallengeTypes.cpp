@@ -69,6 +69,7 @@ void MenuController::DescribeChallenges(TypeInfo<MenuController>& t) {
     t.Method("JumpX", &M::JumpX);
     t.Method("ExtraTime", &M::ExtraTime);
     t.Method("ExtraTimeSmash", &M::ExtraTimeSmash);
+    t.Method("ChallengeBoost", &M::ChallengeBoost);
     t.Method("NextParkourCheckpoint", &M::NextParkourCheckpoint);
     t.Method("DoubleDrift", &M::DoubleDrift);
     t.Method("ReturnParkour", &M::ReturnParkour);

@@ -334,6 +334,7 @@ public:
     void JumpXLanded(float distance);
     void ExtraTime();
     void ExtraTimeSmash();
+    void ChallengeBoost(); // the boost button: the running challenge's own boost
     void NextParkourCheckpoint();
     void DoubleDrift();
     void ReturnParkour();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/session/ChallengeArea.h"
 #include "game/session/ChallengeFormat.h"
 #include "game/session/ChallengePanels.h"
 #include "game/session/ChallengeRecords.h"
@@ -325,7 +326,7 @@ Routine MenuController::EventSetupRoutine(GameEventType kind) {
             rb->SetAngularVelocity(vec3(0));
         }
         CarTeleported();
-        const std::string area = GamePlayManager::AreaBelow(bike->transform()->position() + vec3(0, 2, 0));
+        const std::string area = ChallengeAreaUnder(bike->transform()->position() + vec3(0, 2, 0));
         if (!area.empty()) CheckCurrentArea(area);
     }
     Show(gamePlayParent, true);
@@ -349,7 +350,10 @@ Routine MenuController::EventSetupRoutine(GameEventType kind) {
         PlaceCheckpointMarker("Events/CheckpointColliderParkour", kParkourTint);
         if (w) w->SetActiveAllDetailAreas(false);
         Show(resetButton, false);
-        if (p) Show(p->returnButton, true);
+        if (p) {
+            Show(p->returnButton, true);
+            Text(p->boostLabel, "SKIP");
+        }
         lastCheckpointPosition = starter;
         TheManager::dontApplyDownforce = true;
         break;
@@ -380,12 +384,19 @@ Routine MenuController::EventSetupRoutine(GameEventType kind) {
             Show(p->timePanel, !e->driftCheckpointMode);
             Show(p->checkpointCounter, e->driftCheckpointMode);
             Show(p->wrongWayPanel, false);
+            Text(p->boostLabel, "DRIFT x2");
         }
         break;
     default:
         break;
     }
-    if (p) Show(p->pointsParent, kind == GameEventType::StreetShow || kind == GameEventType::DriftExtreme);
+    if (p) {
+        Show(p->pointsParent, kind == GameEventType::StreetShow || kind == GameEventType::DriftExtreme);
+        if (kind != GameEventType::TimeTrial) { // laps are a time trial's: none left from the last one
+            Show(p->lapParent, false);
+            Show(p->noLapParent, false);
+        }
+    }
     Show(p ? p->checkpointCounter : GO{},
          kind != GameEventType::StreetShow &&
              !(kind == GameEventType::DriftExtreme && !e->driftCheckpointMode));

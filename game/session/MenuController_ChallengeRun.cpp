@@ -189,6 +189,8 @@ void MenuController::JumpX() {
     currentSpeed = c ? c->speed : 0;
     if (currentSpeed < 30) return;
     if (ChallengePanels* p = challengePanels.get()) FadeIn(p->flash);
+    // The ramp's record, taken now: a camera or a pickup passed before the jump shows takes the session's.
+    if (!jumpXStarted) jumpXRecord_ = eventProperties;
     StartRoutine(JumpXWindow(), "JumpXWindow");
 }
 
@@ -201,7 +203,6 @@ Routine MenuController::JumpXWindow() {
 void MenuController::JumpXPopupOpened() {
     if (!jumpXActivated || jumpXStarted) return;
     jumpXStarted = true;
-    jumpXRecord_ = eventProperties;
     if (ChallengePanels* p = challengePanels.get()) Show(p->jumpXBanner, true);
 }
 
@@ -254,6 +255,20 @@ void MenuController::ExtraTime() {
 
 void MenuController::ExtraTimeSmash() {
     ExtraTime();
+}
+
+void MenuController::ChallengeBoost() {
+    switch (runningType_) {
+    case GameEventType::Parkour:
+        NextParkourCheckpoint();
+        break;
+    case GameEventType::DriftExtreme:
+        DoubleDrift();
+        break;
+    default:
+        ExtraTime();
+        break;
+    }
 }
 
 void MenuController::NextParkourCheckpoint() {

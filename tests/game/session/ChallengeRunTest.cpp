@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIEvents.h"
 #include "game/session/ChallengePanels.h"
 #include "game/session/ChallengeRecords.h"
+#include "game/session/EventStatus.h"
 #include "game/session/GhostRun.h"
 #include "game/state/SavedKeys.h"
 #include "tests/game/session/RideFixture.h"
@@ -128,6 +130,22 @@ TEST_F(ChallengeRun, ALappedTimeTrialCountsLapsAndPaysOnceOnTheLastPass) {
     EXPECT_EQ(m->sameEventList.back()->eventNo, "6");
 }
 
+// Time trial 6 is on the runway: started from the City (as the next challenge after a City one is), the
+// set-up shows the airfield before it sets the rider down, so the rider starts on its ground.
+TEST_F(ChallengeRun, AChallengeInAnotherAreaShowsThatAreaBeforeTheRiderIsSetDown) {
+    keys::Cash.Set(5000);
+    MC* m = RideTo("TimeTrial6");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(Shown(m->gpm->cityParent));
+    ASSERT_FALSE(Shown(m->gpm->airportParent));
+    StartAndWaitForGo();
+    Seconds(1);
+    EXPECT_TRUE(Shown(m->gpm->airportParent));
+    EXPECT_FALSE(Shown(m->gpm->cityParent));
+    const engine::vec3 at = game::TheManager::carObject->transform()->position();
+    EXPECT_GT(at.y, -1.0f) << "fell through at " << at.x << " " << at.z;
+}
+
 TEST_F(ChallengeRun, TheResultsScreenCountsTheRewardUpAndOffersToGoOn) {
     keys::Cash.Set(5000);
     MC* m = RideTo("TimeTrial1");
@@ -198,7 +216,13 @@ TEST_F(ChallengeRun, StreetShowPointsPopupColoursAndTheTarget) {
     EXPECT_EQ(m->smashPoints, -300);
     EXPECT_EQ(p->pointsLabel->color.r, 1) << "below zero reads red";
     EXPECT_EQ(p->pointsSlider->fillAmount, 0);
-    m->StreetShowPointUp(m->requiredPointsToComplete + 300);
+    const int32_t target = m->requiredPointsToComplete;
+    m->requiredPointsToComplete = 0; // a show without a target: the slider reads empty, nothing completes
+    m->StreetShowPointUp(900);
+    EXPECT_EQ(p->pointsSlider->fillAmount, 0);
+    EXPECT_EQ(keys::ChallengeLevel(GameEventType::StreetShow, "0").Get(), 0);
+    m->requiredPointsToComplete = target;
+    m->StreetShowPointUp(target + 300);
     EXPECT_EQ(keys::ChallengeLevel(GameEventType::StreetShow, "0").Get(), 1);
 }
 
@@ -245,6 +269,45 @@ TEST_F(ChallengeRun, JumpXOpensAt30AndAJumpOfExactlyTheTargetFails) {
     EXPECT_FALSE(m->jumpXActivated) << "the window is 1.5 s";
 }
 
+// The ramp's record is the one its trigger gave: a speed camera or a pickup passed in the air before the
+// jump shows takes the session's record, and the jump still settles the ramp.
+TEST_F(ChallengeRun, AJumpXIsSettledOnItsOwnRampWhateverIsPassedInTheAir) {
+    MC* m = RideTo("JumpX4");
+    ASSERT_NE(m, nullptr);
+    const float need = m->eventProperties->requiredMeter;
+    HoldSpeed(80);
+    m->JumpX();
+    auto* camera = engine::Scene::Current().FindByPath("/EventsParent/SpeedCamera7/Starter/Trigger", true);
+    ASSERT_NE(camera, nullptr);
+    m->eventProperties = camera->GetComponent<EventProperties>();
+    m->JumpXPopupOpened();
+    m->JumpXLanded(need + 5);
+    EXPECT_EQ(keys::ChallengeLevel(GameEventType::JumpX, "4").Get(), 1);
+    EXPECT_EQ(keys::ChallengeLevel(GameEventType::SpeedCamera, "7").Get(), 0);
+}
+
+// Laps are a time trial's: the dashboard of the next challenge in the same ride shows none.
+TEST_F(ChallengeRun, OnlyATimeTrialShowsItsLaps) {
+    keys::Cash.Set(5000);
+    MC* m = RideTo("TimeTrial2");
+    ASSERT_NE(m, nullptr);
+    StartAndWaitForGo();
+    EXPECT_TRUE(Shown(panels()->noLapParent));
+    m->LeaveButton();
+    Seconds(0.5);
+    for (const char* next : {"StreetShow0", "DriftExtreme0"}) {
+        auto* g =
+            engine::Scene::Current().FindByPath(std::string("/EventsParent/") + next + "/Starter/Trigger");
+        ASSERT_NE(g, nullptr) << next;
+        m->eventProperties = g->GetComponent<EventProperties>();
+        StartAndWaitForGo();
+        EXPECT_FALSE(Shown(panels()->noLapParent)) << next;
+        EXPECT_FALSE(Shown(panels()->lapParent)) << next;
+        m->LeaveButton();
+        Seconds(0.5);
+    }
+}
+
 TEST_F(ChallengeRun, BoostsCostADiamondAndWithoutOneChangeNothing) {
     keys::Cash.Set(5000);
     MC* m = RideTo("TimeTrial2");
@@ -272,6 +335,84 @@ TEST_F(ChallengeRun, BoostsCostADiamondAndWithoutOneChangeNothing) {
     m->LeaveButton();
     Seconds(0.5);
     EXPECT_EQ(m->driftMultiplier, 1) << "leaving ends the double drift";
+}
+
+// The one boost button buys the boost of the challenge running, and says which.
+TEST_F(ChallengeRun, TheBoostButtonBuysTheKindsOwnBoost) {
+    keys::Cash.Set(50000);
+    MC* m = RideTo("DriftExtreme0");
+    ASSERT_NE(m, nullptr);
+    StartAndWaitForGo();
+    keys::Diamond.Set(3);
+    ASSERT_TRUE(Shown(panels()->boostButton));
+    EXPECT_EQ(Text(panels()->boostLabel), "DRIFT x2");
+    EXPECT_TRUE(engine::UIEvents::Click(panels()->boostButton.get()).empty());
+    EXPECT_EQ(m->driftMultiplier, 2) << "a drift-X doubles its drift";
+    m->LeaveButton();
+    Seconds(0.5);
+
+    m = RideTo("Parkour0");
+    StartAndWaitForGo();
+    EXPECT_EQ(Text(panels()->boostLabel), "SKIP");
+    EXPECT_TRUE(engine::UIEvents::Click(panels()->boostButton.get()).empty());
+    EXPECT_EQ(m->currentCheckpointNumber, 1) << "a parkour skips to its next checkpoint";
+    EXPECT_EQ(keys::Diamond.Get(), 1);
+}
+
+// The double drift ends with the drift-X however it ends: its multiplier is back to 1 for free riding.
+TEST_F(ChallengeRun, TheDoubleDriftEndsWhenTheDriftXFinishesOrIsCancelled) {
+    for (bool finish : {true, false}) {
+        keys::Cash.Set(50000);
+        keys::Diamond.Set(2);
+        MC* m = RideTo("DriftExtreme0");
+        ASSERT_NE(m, nullptr);
+        StartAndWaitForGo();
+        m->DoubleDrift();
+        ASSERT_EQ(m->driftMultiplier, 2);
+        if (finish) {
+            m->currentDriftPoints = static_cast<float>(m->requiredPointsToComplete);
+            m->SetDriftExtremeDashboard();
+            EXPECT_EQ(keys::ChallengeLevel(GameEventType::DriftExtreme, "0").Get(), 1);
+        } else {
+            m->CancelEvent();
+        }
+        EXPECT_EQ(m->driftMultiplier, 1) << (finish ? "finished" : "cancelled");
+        EXPECT_FALSE(Shown(panels()->doubleDriftPanel));
+        Seconds(31);
+        EXPECT_EQ(m->driftMultiplier, 1) << "and its clock does not come back to end it again";
+    }
+}
+
+// A record the session cannot use is logged and skipped: a number that is not a number, a course that
+// does not exist, a ride without its progress summary or its panels.
+TEST_F(ChallengeRun, ABrokenRecordOrAMissingPartIsSkipped) {
+    keys::Cash.Set(50000);
+    MC* m = RideTo("TimeTrial0");
+    ASSERT_NE(m, nullptr);
+    m->eventProperties->eventNo = "first";
+    m->StartEvent();
+    EXPECT_EQ(m->runningEventType(), GameEventType::Cargo);
+    m->eventProperties->eventNo = "42"; // no course at any level
+    StartAndWaitForGo();
+    EXPECT_EQ(m->runningEventType(), GameEventType::TimeTrial);
+    EXPECT_TRUE(m->checkpoints.empty());
+    m->MoveCheckpointCollider(); // nothing to pass
+    m->LeaveButton();
+    Seconds(0.5);
+    EXPECT_EQ(m->runningEventType(), GameEventType::Cargo);
+
+    game::EventStatus::Instance = nullptr;
+    m->GetEventsStatus();
+    m->eventProperties->eventNo = "0";
+    m->challengePanels = nullptr;
+    m->ActivateEventTriggerParent();
+    m->ActivateAcceptBetParent();
+    m->StartEvent();
+    Seconds(5);
+    m->checkpoints.resize(1);
+    m->MoveCheckpointCollider();
+    Seconds(10);
+    EXPECT_EQ(keys::ChallengeLevel(GameEventType::TimeTrial, "0").Get(), 1) << "paid without its panels";
 }
 
 TEST(GhostRunText, ReadsBackWhatItWroteAndABadTextIsNoGhost) {
