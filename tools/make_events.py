@@ -349,9 +349,11 @@ def jumps():
 
 # --- Speed cameras on the fast roads.
 
+# The avenue's four leave the free ride's start (z = -40, heading north) 200 m of road before the first
+# one ahead, so a ride does not open on a camera.
 CAMERAS = [  # across the road at, heading of travel, the road's speed at level 0
-    ((3.0, 0.0, -200.0), 0.0, 70), ((3.0, 0.0, -100.0), 0.0, 75), ((3.0, 0.0, 0.0), 0.0, 80),
-    ((3.0, 0.0, 100.0), 0.0, 85), ((0.0, 0.0, -480.0), 180.0, 100), ((450.0, 0.0, 3.0), 90.0, 100),
+    ((3.0, 0.0, -200.0), 0.0, 70), ((3.0, 0.0, -100.0), 0.0, 75), ((3.0, 0.0, 160.0), 0.0, 80),
+    ((3.0, 0.0, 260.0), 0.0, 85), ((0.0, 0.0, -480.0), 180.0, 100), ((450.0, 0.0, 3.0), 90.0, 100),
     ((-450.0, 0.0, -3.0), -90.0, 100), ((0.0, 0.0, areas.RUNWAY_Z), 90.0, 140), ((-660.0, 0.0, -560.0), 0.0, 90),
     ((-1100.0, 0.0, 40.0), -90.0, 80),
 ]
