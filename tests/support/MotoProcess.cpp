@@ -70,4 +70,19 @@ MotoOutcome RunMoto(const fs::path& dir, const std::vector<std::string>& args, c
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(out), ReadFile(err)};
 }
 
+MotoOutcome RunScriptFile(const fs::path& script) {
+    std::ifstream file(script);
+    if (!file) {
+        MotoOutcome none;
+        none.err = "cannot read the script " + script.string();
+        return none;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    const fs::path dir =
+        fs::temp_directory_path() / ("moto_" + script.stem().string() + "_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    return RunMoto(dir, {"--headless", "--memory-save", "--strict", "--script", "-"}, text.str());
+}
+
 } // namespace testsupport

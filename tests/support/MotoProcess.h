@@ -22,4 +22,9 @@ MotoOutcome RunMoto(const std::filesystem::path& dir, const std::vector<std::str
                     const std::string& input = "",
                     const std::map<std::string, std::optional<std::string>>& env = {});
 
+// A console script file run headless on a memory save with --strict, its streams in a folder of the
+// script's name and this process's id (tests running side by side never share one). A script that
+// cannot be read gives code -1 and says so in `err`.
+MotoOutcome RunScriptFile(const std::filesystem::path& script);
+
 } // namespace testsupport

@@ -6,21 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 TEST(NewLookRideScript, TheRideStartsWithTheLookBoughtInTheGarage) {
-    std::ifstream file(MOTO_SOURCE_DIR "/tests/game/garage/scripts/new_look_ride.txt");
-    ASSERT_TRUE(file);
-    std::stringstream script;
-    script << file.rdbuf();
-    const auto dir = std::filesystem::temp_directory_path() / "moto_new_look_ride";
-    std::filesystem::create_directories(dir);
-    auto outcome =
-        testsupport::RunMoto(dir, {"--headless", "--memory-save", "--strict", "--script", "-"}, script.str());
+    auto outcome = testsupport::RunScriptFile(MOTO_SOURCE_DIR "/tests/game/garage/scripts/new_look_ride.txt");
     ASSERT_EQ(outcome.code, 0) << outcome.out << outcome.err;
     std::vector<nlohmann::json> values, results;
     for (const std::string& line : outcome.Lines()) {

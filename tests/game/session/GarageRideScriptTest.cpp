@@ -6,21 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 TEST(GarageRideScript, RidesFromTheGarageAndBackSavingTheFigures) {
-    std::ifstream file(MOTO_SOURCE_DIR "/tests/game/session/scripts/garage_ride_garage.txt");
-    ASSERT_TRUE(file);
-    std::stringstream script;
-    script << file.rdbuf();
-    const auto dir = std::filesystem::temp_directory_path() / "moto_garage_ride_garage";
-    std::filesystem::create_directories(dir);
     auto outcome =
-        testsupport::RunMoto(dir, {"--headless", "--memory-save", "--strict", "--script", "-"}, script.str());
+        testsupport::RunScriptFile(MOTO_SOURCE_DIR "/tests/game/session/scripts/garage_ride_garage.txt");
     ASSERT_EQ(outcome.code, 0) << outcome.out << outcome.err;
     std::vector<nlohmann::json> values, objects;
     for (const std::string& line : outcome.Lines()) {

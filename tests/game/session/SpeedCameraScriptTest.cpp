@@ -7,21 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 TEST(SpeedCameraScript, TooSlowShowsTheSpeedsAndFastEnoughCapturesAndPays) {
-    std::ifstream file(MOTO_SOURCE_DIR "/tests/game/session/scripts/speed_camera.txt");
-    ASSERT_TRUE(file);
-    std::stringstream script;
-    script << file.rdbuf();
-    const auto dir = std::filesystem::temp_directory_path() / "moto_speed_camera";
-    std::filesystem::create_directories(dir);
-    auto outcome =
-        testsupport::RunMoto(dir, {"--headless", "--memory-save", "--strict", "--script", "-"}, script.str());
+    auto outcome = testsupport::RunScriptFile(MOTO_SOURCE_DIR "/tests/game/session/scripts/speed_camera.txt");
     ASSERT_EQ(outcome.code, 0) << outcome.out << outcome.err;
     std::vector<nlohmann::json> values;
     std::vector<std::string> texts;

@@ -6,21 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 TEST(TimeTrialScript, AcceptsRidesFinishesAndGoesOnToTheNextLevel) {
-    std::ifstream file(MOTO_SOURCE_DIR "/tests/game/session/scripts/time_trial.txt");
-    ASSERT_TRUE(file);
-    std::stringstream script;
-    script << file.rdbuf();
-    const auto dir = std::filesystem::temp_directory_path() / "moto_time_trial";
-    std::filesystem::create_directories(dir);
-    auto outcome =
-        testsupport::RunMoto(dir, {"--headless", "--memory-save", "--strict", "--script", "-"}, script.str());
+    auto outcome = testsupport::RunScriptFile(MOTO_SOURCE_DIR "/tests/game/session/scripts/time_trial.txt");
     ASSERT_EQ(outcome.code, 0) << outcome.out << outcome.err;
     std::vector<nlohmann::json> values, shown;
     for (const std::string& line : outcome.Lines()) {
