@@ -6,10 +6,10 @@ Build first (./moto build). python3 tools/challenge_screenshots.py [DISPLAY_NUMB
 import json
 import os
 import pathlib
-import subprocess
 import sys
-import tempfile
-import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_script  # noqa: E402  (the window and its script)
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 GAME = ROOT / "build" / "release" / "app" / "moto" / "moto"
@@ -85,22 +85,7 @@ def script(suffix):
 
 
 def run(display, width, height, text):
-    xvfb = subprocess.Popen(["Xvfb", ":" + display, "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL)
-    time.sleep(1.5)
-    try:
-        with tempfile.NamedTemporaryFile("w", suffix=".txt") as f:
-            f.write(text)
-            f.flush()
-            env = dict(os.environ, DISPLAY=":" + display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
-            out = subprocess.run([str(GAME), "--memory-save", "--width", str(width), "--height", str(height),
-                                  "--script", f.name], env=env, capture_output=True, text=True, timeout=400)
-            errors = [line for line in out.stdout.splitlines() if '"error"' in line]
-            if out.returncode != 0 or errors:
-                sys.exit("the game said:\n" + "\n".join(errors) + out.stderr[-2000:])
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
+    window_script.run(GAME, width, height, text, display)
 
 
 def main():

@@ -6,9 +6,10 @@ over the time trials, a camera and the tuning shop from the rider's seat by day 
 first (./moto build)."""
 import os
 import pathlib
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_script  # noqa: E402  (the window and its script)
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 GAME = ROOT / "build" / "release" / "app" / "moto" / "moto"
@@ -61,15 +62,7 @@ quit
 
 
 def run(width, height, script):
-    with tempfile.NamedTemporaryFile("w", suffix=".txt") as f:
-        f.write(script)
-        f.flush()
-        env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
-        out = subprocess.run([str(GAME), "--memory-save", "--width", str(width), "--height", str(height),
-                              "--script", f.name], env=env, capture_output=True, text=True, timeout=180)
-        errors = [line for line in out.stdout.splitlines() if '"error"' in line]
-        if out.returncode != 0 or errors:
-            sys.exit("the game said:\n" + "\n".join(errors) + out.stderr[-2000:])
+    window_script.run(GAME, width, height, script)  # on $DISPLAY
 
 
 def main():
