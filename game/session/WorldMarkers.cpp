@@ -125,6 +125,12 @@ void WorldMarkerLayer::LateUpdate() {
     }
 }
 
+bool WorldAnchor::InIconArea(vec2 px, vec2 screen) {
+    if (!(screen.x > 0 && screen.y > 0)) return true;
+    const float x = px.x / screen.x, y = px.y / screen.y;
+    return x >= 0.06f && x <= 0.94f && y >= 0.30f && y <= 0.86f;
+}
+
 bool WorldAnchor::Project(vec3 world, vec2& pixels, float maxDistance, float* distance) {
     Camera* cam = Camera::main();
     if (!cam) return false;
@@ -150,8 +156,9 @@ bool WorldAnchor::Place() {
     // Hidden with what it follows (a hidden starter, a finished challenge's parent).
     vec2 px;
     float d = 0;
-    const bool shown =
-        f->gameObject()->activeInHierarchy() && Project(f->position() + offset, px, maxDistance, &d);
+    const bool shown = f->gameObject()->activeInHierarchy() &&
+                       Project(f->position() + offset, px, maxDistance, &d) &&
+                       InIconArea(px, UIRoot::screenSize());
     // Faded out rather than switched off, so the icon's own shown and hidden parts stay as they are.
     auto* widget = gameObject()->GetComponent<Widget>();
     if (!widget) {

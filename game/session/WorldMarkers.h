@@ -48,6 +48,9 @@ public:
     // Where the widget goes on screen, in pixels, and whether it shows at all.
     static bool Project(engine::vec3 world, engine::vec2& pixels, float maxDistance,
                         float* distance = nullptr);
+    // The part of the screen icons may use: clear of the edges, the top bar (wallet, buttons) and the
+    // controls along the bottom. `pixels` from the bottom-left corner.
+    static bool InIconArea(engine::vec2 pixels, engine::vec2 screen);
 
 private:
     float distance_ = 0;

@@ -225,4 +225,21 @@ TEST_F(WorldMarkers, AMissingRecordPanelOrCameraIsLoggedAndSkipped) {
     Frames(1);
 }
 
+TEST(WorldAnchorArea, IconsKeepClearOfTheScreensEdgesTheTopBarAndTheControls) {
+    struct Case {
+        float x, y;
+        bool shown;
+    } cases[] = {{640, 360, true},
+                 {100, 680, false} /* the wallet */,
+                 {1200, 680, false} /* the buttons */,
+                 {640, 150, false} /* the speedometer */,
+                 {20, 360, false},
+                 {1270, 360, false},
+                 {90, 400, true},
+                 {1190, 600, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(game::WorldAnchor::InIconArea(engine::vec2(c.x, c.y), engine::vec2(1280, 720)), c.shown)
+            << c.x << ", " << c.y;
+}
+
 } // namespace
