@@ -34,7 +34,8 @@ void ReadSettingsStrings(const std::string& path, std::span<const SettingsString
         }
         read.back() = it->get<std::string>();
     }
-    for (size_t i = 0; i < fields.size(); ++i) *fields[i].value = read[i];
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i].value = read[i];
 }
 
 } // namespace engine

@@ -12,7 +12,8 @@ namespace {
 TEST(SettingsFile, ReadsItsStringsTogetherOrNotAtAll) {
     const auto path =
         std::filesystem::temp_directory_path() / ("moto_settings_" + std::to_string(getpid()) + ".json");
-    const std::string deep = "{\"storeUrl\": \"deep\", \"x\": " + std::string(400, '[') + std::string(400, ']') + "}";
+    const std::string deep =
+        "{\"storeUrl\": \"deep\", \"x\": " + std::string(400, '[') + std::string(400, ']') + "}";
     struct Case {
         std::string text; // empty: no file
         const char* store;
