@@ -8,18 +8,11 @@
 #include "engine/os/Application.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 
 namespace game {
 
 using namespace engine;
-
-namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-} // namespace
 
 void AskPermissionButton::OnClick() {
     AskPermission(1);

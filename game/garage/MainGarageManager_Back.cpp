@@ -9,6 +9,7 @@
 #include "engine/ui/Widget.h"
 #include "game/garage/CameraRotateAroundObject.h"
 #include "game/garage/MainGarageManager.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
 
@@ -17,10 +18,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 void ShowAll(const std::vector<Ref<GameObject>>& list, bool on) {
     for (auto& g : list)

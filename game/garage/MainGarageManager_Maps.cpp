@@ -28,6 +28,7 @@
 #include "game/garage/MapKeeper.h"
 #include "game/garage/SceneLoaderManager.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 
@@ -41,17 +42,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kOpenWorld = "Freeroam";
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void FadeIn(const Ref<GameObject>& g) {
-    if (!g) return;
-    if (auto* w = g->GetComponent<Widget>()) w->alpha = 0;
-    TheManager::AlphaTweener(g.get());
-    g->SetActive(true);
-}
 
 void Enable(const Ref<Button>& b, bool on) {
     if (b) b->isEnabled = on;
@@ -79,7 +69,7 @@ void MainGarageManager::OpenMaps() {
 
 Routine MainGarageManager::OpenMapsRoutine() {
     currentMenu = "Maps";
-    FadeIn(nextFade);
+    FadeInFromClear(nextFade);
     Enable(rightArrowCars, false);
     Enable(leftArrowCars, false);
     StartTitleChange("MAPS", "CHOOSE WHERE TO RIDE");
@@ -104,7 +94,7 @@ void MainGarageManager::BackToCarsButton() {
 }
 
 Routine MainGarageManager::BackToCarsRoutine() {
-    FadeIn(nextFade);
+    FadeInFromClear(nextFade);
     Enable(leftMapArrow, false);
     Enable(rightMapArrow, false);
     StartTitleChange("GARAGE", "SELECT YOUR MOTORCYCLE");
@@ -261,7 +251,7 @@ void MainGarageManager::UnlockMap() {
     pendingMapNumber = currentMapArrayNo;
     pendingPrice = currentPrice;
     pendingDiamonds = false;
-    FadeIn(buyConfirmationParent);
+    FadeInFromClear(buyConfirmationParent);
     if (buyConfirmationPivot) TheManager::ScaleTweener(buyConfirmationPivot.get());
     if (buyHeadingLabel) buyHeadingLabel->text = "UNLOCK " + k->mapTitle + "?";
     if (buyPriceLabel) buyPriceLabel->text = WithThousands(int64_t{currentPrice});
@@ -286,7 +276,7 @@ void MainGarageManager::UnlockMapYes() {
     keys::MapUnlocked(k.mapID).Set(1);
     FillMapCard(k);
     if (index == currentMapArrayNo) Enable(nextMapButton, true);
-    FadeIn(mapUnlockedParent);
+    FadeInFromClear(mapUnlockedParent);
     if (mapUnlockedPivot) TheManager::ScaleTweener(mapUnlockedPivot.get());
     if (mapUnlockedBackground) TheManager::ColorTweener(mapUnlockedBackground.get());
     if (mapUnlockedVortex) {

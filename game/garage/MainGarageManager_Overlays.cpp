@@ -18,6 +18,7 @@
 #include "game/garage/MainGarageManager.h"
 #include "game/garage/SceneLoaderManager.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 
 namespace game {
@@ -25,10 +26,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 void SetAlpha(GameObject* g, float a) {
     if (auto* w = g ? g->GetComponent<Widget>() : nullptr) w->alpha = a;

@@ -19,6 +19,7 @@
 #include "game/garage/SliderSetters.h"
 #include "game/garage/TuningColorSetter.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/CarKeeper.h"
@@ -30,10 +31,6 @@ using namespace engine;
 namespace {
 
 using MaterialRef = std::shared_ptr<Material>;
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 void ShowAll(const std::vector<Ref<GameObject>>& list, bool on) {
     for (auto& g : list)

@@ -14,6 +14,7 @@
 #include "game/garage/MainGarageManager.h"
 #include "game/garage/TuningColorSetter.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 
 namespace game {
@@ -21,10 +22,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 bool ClickIfReachable(GameObject* g) {
     if (!g || !g->activeInHierarchy()) return false;

@@ -17,6 +17,7 @@
 #include "game/garage/MainGarageManager.h"
 #include "game/garage/TuningStanceSetter.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/PartProperties.h"
@@ -27,10 +28,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 void ShowAll(const std::vector<Ref<GameObject>>& list, bool on) {
     for (auto& g : list)

@@ -13,6 +13,7 @@
 #include "game/garage/GarageServices.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 #include "kits/adnet/AdClient.h"
 #include "kits/adnet/ConsentDialog.h"
@@ -24,22 +25,11 @@ using namespace engine;
 
 namespace {
 
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-
 bool Shown(const Ref<GameObject>& g) {
     return g && g->activeInHierarchy();
 }
 
 // Alpha 0, the fade restarted, shown: how a panel comes in.
-void FadeIn(const Ref<GameObject>& g) {
-    if (!g) return;
-    if (auto* w = g->GetComponent<Widget>()) w->alpha = 0;
-    TheManager::AlphaTweener(g.get());
-    g->SetActive(true);
-}
-
 GameObject* ParentOf(const Ref<GameObject>& g) {
     Transform* p = g ? g->transform()->parent() : nullptr;
     return p ? p->gameObject() : nullptr;
@@ -51,7 +41,7 @@ GameObject* ParentOf(const Ref<GameObject>& g) {
 
 void MainGarageManager::ShowStep(const GO& show, const GO& hide) {
     if (show) {
-        FadeIn(show);
+        FadeInFromClear(show);
         TheManager::PositionTweener(show.get());
     }
     Show(hide, false);
@@ -104,7 +94,7 @@ void MainGarageManager::DisableEnyingAsk() {
 // --- The follow prompt.
 
 void MainGarageManager::AskForFollowing() {
-    FadeIn(askForFollowingParent);
+    FadeInFromClear(askForFollowingParent);
     Show(askForFollowingPivot, true);
     Show(thanksForFollowingPivot, false);
     if (askForFollowingPivot) TheManager::PositionTweener(askForFollowingPivot.get());
@@ -163,7 +153,7 @@ void MainGarageManager::GrantFollowReward(bool youtube, bool cashOffer) {
         else
             keys::Diamond.Set(keys::Diamond.Get() + 10);
         followed.Set(1);
-        if (!cashOffer) FadeIn(instaFollowSuccessParent);
+        if (!cashOffer) FadeInFromClear(instaFollowSuccessParent);
     }
     // Either way in, both offers of the page go: neither can pay a second time.
     if (youtube) {
@@ -235,7 +225,7 @@ void MainGarageManager::DeclineGDPRButton() {
 }
 
 void MainGarageManager::OpenPrivacyPanel() {
-    FadeIn(PrivacyPolicyPanel);
+    FadeInFromClear(PrivacyPolicyPanel);
 }
 
 void MainGarageManager::PrivacyPolicyAccept() {
@@ -273,7 +263,7 @@ void MainGarageManager::ContinueGameButton() {
 }
 
 void MainGarageManager::ExitGameButton() {
-    FadeIn(exitGameConfirmation);
+    FadeInFromClear(exitGameConfirmation);
     if (exitGamePivot) TheManager::ScaleTweener(exitGamePivot.get());
 }
 

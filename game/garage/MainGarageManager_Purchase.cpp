@@ -7,6 +7,7 @@
 #include "game/garage/GarageFormat.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 
@@ -15,17 +16,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void FadeIn(const Ref<GameObject>& g) {
-    if (!g) return;
-    if (auto* w = g->GetComponent<Widget>()) w->alpha = 0;
-    TheManager::AlphaTweener(g.get());
-    g->SetActive(true);
-}
 
 int32_t Balance(bool diamonds) {
     return diamonds ? keys::Diamond.Get() : keys::Cash.Get();
@@ -74,7 +64,7 @@ void MainGarageManager::CarBuy() {
     pendingDiamonds = record->diamondPrice;
 
     if (buyHeadingLabel) buyHeadingLabel->text = "BUY THIS MOTORCYCLE?";
-    FadeIn(buyConfirmationParent);
+    FadeInFromClear(buyConfirmationParent);
     if (buyConfirmationPivot) TheManager::ScaleTweener(buyConfirmationPivot.get());
     if (pendingDiamonds) {
         if (diamondConfirmPriceLabel) diamondConfirmPriceLabel->text = WithThousands(int64_t{pendingPrice});
@@ -141,7 +131,7 @@ void MainGarageManager::BuyCarYes() {
     Show(carDashboardParent, true);
     for (auto* l : {totalDistanceLabel.get(), topSpeedLabel.get(), bestJumpLabel.get()})
         if (l) l->text = "0";
-    FadeIn(purchasedCarParent);
+    FadeInFromClear(purchasedCarParent);
     if (purchasedCarPivot) TheManager::ScaleTweener(purchasedCarPivot.get());
     if (purchasedBackground) TheManager::ColorTweener(purchasedBackground.get());
     if (purchasedCarVortex) {

@@ -15,6 +15,7 @@
 #include "game/garage/GarageFormat.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/BikeAnimation.h"
@@ -37,10 +38,6 @@ namespace {
 // Indoors and a few metres away, a head light's full flare throws ghosts across the showroom; the glow
 // at the lamp stays, its ghosts fade to a trace. The ride sets the full strength again.
 constexpr float kShowroomFlareShare = 0.35f;
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 GameObject* PartsPositionOf(GameObject* car) {
     auto* keeper = car->GetComponent<PartKeeperSimple>();

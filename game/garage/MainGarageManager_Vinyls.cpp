@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "game/garage/MainGarageManager.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/StockCarProperties.h"
 #include "game/state/TheManager.h"
 #include <nlohmann/json.hpp>
@@ -24,10 +25,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 void SlideLocalY(const Ref<GameObject>& g, float y, float seconds) {
     if (g) Tween::MoveLocalTo(g.get(), TweenTarget::Y(y), {seconds, 0, Easing::InOutCubic});

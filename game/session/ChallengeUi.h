@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 
 #include <algorithm>
@@ -15,9 +16,7 @@
 
 namespace game::challenge_ui {
 
-inline void Show(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
+using game::Show; // game/state/ShowObject.h
 // Shown and faded in from transparent (its alpha tweener restarted).
 // A panel without a fade simply shows.
 inline void FadeIn(const engine::Ref<engine::GameObject>& g) {

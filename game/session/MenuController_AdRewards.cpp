@@ -15,6 +15,7 @@
 #include "game/session/MenuController.h"
 #include "game/session/SessionWallet.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 
 #include <algorithm>
@@ -25,10 +26,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 void SetText(const Ref<Label>& l, const std::string& text) {
     if (l) l->text = text;

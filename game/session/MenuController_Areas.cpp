@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "game/session/GamePlayManager.h"
 #include "game/session/MenuController.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 #include "kits/traffic/TrafficManager.h"
 
@@ -18,9 +19,6 @@ namespace {
 
 bool Shown(const Ref<GameObject>& g) {
     return g && g->activeSelf();
-}
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
 }
 void SetFar(float far) {
     if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->farClipPlane = far;

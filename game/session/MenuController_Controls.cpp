@@ -5,6 +5,7 @@
 #include "game/session/SessionSettings.h"
 #include "game/session/SteeringControls.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
 
@@ -14,9 +15,6 @@ using namespace engine;
 
 namespace {
 
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 void Tint(const Ref<Sprite>& s, const Color& c) {
     if (s) s->color = c;
 }

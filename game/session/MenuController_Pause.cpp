@@ -16,6 +16,7 @@
 #include "game/session/SessionFormat.h"
 #include "game/session/SessionServices.h"
 #include "game/session/SessionSettings.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/sky/SkyController.h"
@@ -28,10 +29,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 // Shows a stored value on its slider without running the slider's setter: opening the pause screen
 // must change nothing (a setter would rewrite the store and the music's volume).

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/session/MenuController.h"
+#include "game/state/ShowObject.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/CarCollision.h"
 #include "game/vehicle/VehicleController.h"
@@ -15,10 +16,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-void Show(const Ref<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 constexpr const char* kCrashVoices = "Sounds/CrashHuman";
 
