@@ -7,6 +7,7 @@ import colorsys
 
 import ui_builders as ui
 from content_writer import CONTENT, write_png
+from garage_style import ACCENT, CARD, CASH, GREEN, GREY, INK, MUTED  # noqa: E402  (the garage's colours)
 from ui_builders import node, sprite
 
 G = "/UI Root/Garage"
@@ -16,13 +17,6 @@ EDITOR = V + "/EditorCorner/Editor"
 PICKER = EDITOR + "/ColorSetter"
 ROWS = V + "/RowsCorner"
 
-INK = [0.95, 0.96, 0.98, 1]
-MUTED = [0.66, 0.70, 0.78, 1]
-CARD = [0.07, 0.08, 0.11, 0.86]
-ACCENT = [0.98, 0.62, 0.10, 1]
-GREEN = [0.22, 0.72, 0.38, 1]
-GREY = [0.26, 0.28, 0.34, 1]
-CASH = [0.46, 0.86, 0.42, 1]
 DARK_TEXT = [0.08, 0.06, 0.03, 1]
 
 HUE_TEXTURE = "Textures/Garage/HueStrip"

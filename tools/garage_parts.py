@@ -23,6 +23,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_vinyls  # noqa: E402  (the vinyl patterns)
 import ui_builders as ui  # noqa: E402
 from content_writer import CONTENT, write_json  # noqa: E402
+from garage_style import ACCENT, CARD, CARD_EDGE, CASH, GREEN, GREY, INK, MUTED  # noqa: E402  (the garage's colours)
 from ui_builders import node, sprite  # noqa: E402
 
 TOOL = "garage_parts.py"
@@ -237,14 +238,6 @@ def write_vinyls():
 G = "/UI Root/Garage"
 MG = G + ":MainGarageManager"
 P = "/UI Root/Parts"
-INK = [0.95, 0.96, 0.98, 1]
-MUTED = [0.66, 0.70, 0.78, 1]
-CARD = [0.07, 0.08, 0.11, 0.86]
-CARD_EDGE = [1, 1, 1, 0.08]
-ACCENT = [0.98, 0.62, 0.10, 1]
-GREEN = [0.22, 0.72, 0.38, 1]
-GREY = [0.26, 0.28, 0.34, 1]
-CASH = [0.46, 0.86, 0.42, 1]
 DARK_TEXT = [0.03, 0.1, 0.05, 1]
 
 
