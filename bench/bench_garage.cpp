@@ -6,6 +6,7 @@
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
 #include "bench/BenchGame.h"
+#include "bench/BenchWindow.h"
 #include "engine/console/Console.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -18,7 +19,6 @@
 #include "game/garage/MainGarageManager.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
-#include "tests/app/desktop/XvfbDisplay.h"
 
 #include <chrono>
 #include <cstdio>
@@ -71,13 +71,8 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--content") contentDir = argv[i + 1];
     Log::SetLevel(LogLevel::Warning);
     rendertest::XvfbDisplay display;
+    if (!bench::StartWindowDisplay("bench_garage", display, 1280, 720)) return 1;
     std::string error;
-    if (!display.Start(1280, 720, error)) {
-        std::fprintf(stderr, "bench_garage: %s\n", error.c_str());
-        return 1;
-    }
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     // From here on is what a player's start costs: window, types, content, the garage, its first frame.
     const auto start = WallClock::now();

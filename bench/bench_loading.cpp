@@ -5,6 +5,7 @@
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
 #include "bench/BenchGame.h"
+#include "bench/BenchWindow.h"
 #include "engine/console/Console.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -16,7 +17,6 @@
 #include "game/garage/SceneLoaderManager.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/TheManager.h"
-#include "tests/app/desktop/XvfbDisplay.h"
 
 #include <chrono>
 #include <cstdio>
@@ -28,13 +28,8 @@ using WallClock = std::chrono::steady_clock;
 int main() {
     Log::SetLevel(LogLevel::Warning);
     rendertest::XvfbDisplay display;
+    if (!bench::StartWindowDisplay("bench_loading", display, 1280, 720)) return 1;
     std::string error;
-    if (!display.Start(1280, 720, error)) {
-        std::fprintf(stderr, "bench_loading: %s\n", error.c_str());
-        return 1;
-    }
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Real time, as a player has it: the bar moves at its own pace in seconds.
     WindowOptions options;
     options.vsync = false;

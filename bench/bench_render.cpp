@@ -7,6 +7,7 @@
 #include "app/types/AllTypes.h"
 #include "app/types/GameControls.h"
 #include "bench/BenchGame.h"
+#include "bench/BenchWindow.h"
 #include "engine/console/Console.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameLoop.h"
@@ -25,7 +26,6 @@
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
 #include "kits/vehicle/MotorcycleController.h"
-#include "tests/app/desktop/XvfbDisplay.h"
 #include "tests/support/Autopilot.h"
 
 #include <sys/resource.h>
@@ -142,13 +142,8 @@ int main(int argc, char** argv) {
         return false;
     };
     rendertest::XvfbDisplay display;
+    if (!bench::StartWindowDisplay("bench_render", display, 1920, 1080)) return 1;
     std::string error;
-    if (!display.Start(1920, 1080, error)) {
-        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
-        return 1;
-    }
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const double gears = argc < 2 ? GlxgearsFps(10) : 0; // a run of named scenes is a quick comparison
 
     FrameLoop::SetClock(std::make_unique<FixedStepClock>(1.0 / 60.0));

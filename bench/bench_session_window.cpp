@@ -3,6 +3,7 @@
 // software OpenGL at 1280 x 720: what the HUD costs on top of the open world. Budget: at least 60.
 #include "app/desktop/Desktop.h"
 #include "bench/BenchGame.h"
+#include "bench/BenchWindow.h"
 #include "engine/console/Console.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Graphics.h"
 #include "game/state/TheManager.h"
 #include "game/vehicle/VehicleController.h"
-#include "tests/app/desktop/XvfbDisplay.h"
 #include "tests/support/Autopilot.h"
 
 #include <chrono>
@@ -43,13 +43,8 @@ double FramesPerSecond(double seconds, testsupport::Autopilot& pilot) {
 int main() {
     Log::SetLevel(LogLevel::Warning);
     rendertest::XvfbDisplay display;
+    if (!bench::StartWindowDisplay("bench_session_window", display, 1920, 1080)) return 1;
     std::string error;
-    if (!display.Start(1920, 1080, error)) {
-        std::fprintf(stderr, "bench_session_window: %s\n", error.c_str());
-        return 1;
-    }
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     FrameLoop::SetClock(std::make_unique<FixedStepClock>(1.0 / 60.0));
     Random::Seed(1);
     WindowOptions options;
